@@ -1,0 +1,118 @@
+#include "cli/options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace quorrin::cli {
+namespace {
+
+template <typename Int>
+std::optional<Int> ParseInteger(std::string_view text) {
+  Int value{};
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+template <typename Int>
+Int RequireInteger(std::string_view option, std::string_view text, Int minimum) {
+  const std::optional<Int> value = ParseInteger<Int>(text);
+  if (!value || *value < minimum) {
+    throw UsageError(std::string(option) + ": not a number in range: '" + std::string(text) + "'");
+  }
+  return *value;
+}
+
+void ParsePage(std::string_view text, Options& options) {
+  const size_t x = text.find('x');
+  const auto width = x == std::string_view::npos ? std::nullopt
+                                                 : ParseInteger<int32_t>(text.substr(0, x));
+  const auto height = x == std::string_view::npos ? std::nullopt
+                                                  : ParseInteger<int32_t>(text.substr(x + 1));
+  if (!width || !height || *width < 1 || *height < 1) {
+    throw UsageError("--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '" +
+                     std::string(text) + "'");
+  }
+  options.page_width = *width;
+  options.page_height = *height;
+}
+
+void ParseFormat(std::string_view text, Options& options) {
+  if (text == "ops") {
+    options.format = OutputFormat::kOps;
+  } else {
+    throw UsageError("--format: unknown format '" + std::string(text) + "'");
+  }
+}
+
+using Setter = std::function<void(std::string_view option, std::string_view value, Options&)>;
+
+const std::map<std::string, Setter, std::less<>>& ValueOptions() {
+  static const auto* const kOptions = new std::map<std::string, Setter, std::less<>>{
+      {"--rows", [](auto, auto v, Options& o) { o.rows_text = v; }},
+      {"--cols", [](auto, auto v, Options& o) { o.cols_text = v; }},
+      {"--mode", [](auto n, auto v, Options& o) { o.mode = RequireInteger<int32_t>(n, v, INT32_MIN); }},
+      {"--page", [](auto, auto v, Options& o) { ParsePage(v, o); }},
+      {"--sheets", [](auto n, auto v, Options& o) { o.sheets = RequireInteger<int32_t>(n, v, 1); }},
+      {"--seed", [](auto n, auto v, Options& o) { o.seed = RequireInteger<uint32_t>(n, v, 0); }},
+      {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
+      {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
+      {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
+  };
+  return *kOptions;
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string> args) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    const auto found = ValueOptions().find(name);
+    if (found == ValueOptions().end()) {
+      throw UsageError("unknown option '" + std::string(arg) + "'");
+    }
+    if (!value) {
+      if (i + 1 == args.size()) throw UsageError(std::string(name) + ": needs a value");
+      value = args[++i];
+    }
+    found->second(name, *value, options);
+  }
+  return options;
+}
+
+std::string HelpText() {
+  return R"(Usage: quorrin-sheet [OPTION]...
+Draws clock-reading practice sheets and writes them out.
+
+  --rows TEXT     clocks down the page, read like the window's field (default 4)
+  --cols TEXT     clocks across the page (default 3)
+  --mode N        how fine the times are (default 5):
+                  0 on the hour, 1 half past, 2 either, 3 ten-minute steps,
+                  4 five-minute steps, 5 any minute; other values give whole hours
+  --page WxH      printable area in device pixels (default 4760x6814)
+  --sheets K      draw K sheets in a row, as K clicks would (default 1)
+  --seed S        the seed counter reads S, S+1, S+2, ... (0 to 4294967295);
+                  without it the system's counter is read
+  --format ops    the display list: one drawing call a line
+  -o, --output FILE   write there instead of standard output
+  -h, --help      show this text
+
+Exit status: 0 done, 1 a sheet failed (its message on standard error),
+2 the command line could not be read.
+)";
+}
+
+}  // namespace quorrin::cli

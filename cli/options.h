@@ -1,0 +1,47 @@
+// The sheet tool's command line.
+#ifndef QUORRIN_CLI_OPTIONS_H_
+#define QUORRIN_CLI_OPTIONS_H_
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace quorrin::cli {
+
+enum class ExitStatus : int {
+  kDone = 0,
+  kSheetFailed = 1,
+  kUsage = 2,
+};
+
+enum class OutputFormat { kOps };
+
+struct Options {
+  std::string rows_text = "4";  // read like the window's spin edits
+  std::string cols_text = "3";
+  int32_t mode = 5;
+  int32_t page_width = 4760;  // printable area, device pixels
+  int32_t page_height = 6814;
+  int32_t sheets = 1;
+  std::optional<uint32_t> seed;  // first reading of the seed counter
+  OutputFormat format = OutputFormat::kOps;
+  std::optional<std::string> output_path;
+  bool help = false;
+};
+
+// A command line that cannot be read; what() is one line for the user.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// args excludes the program name.
+Options ParseOptions(std::span<const std::string> args);
+
+std::string HelpText();
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_OPTIONS_H_

@@ -1,0 +1,32 @@
+// The thirteen built-in pictures as the sheet tool hands them to the
+// worksheet, with the names the display list gives them.
+#ifndef QUORRIN_CLI_SHEET_PICTURES_H_
+#define QUORRIN_CLI_SHEET_PICTURES_H_
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/display_list.h"
+#include "worksheet/pictures.h"
+
+namespace quorrin::cli {
+
+class BuiltinPictures {
+ public:
+  BuiltinPictures();
+
+  const SheetPictures& sheet() const { return sheet_; }
+  // numeral-1 ... numeral-12 and name; "" for a missing picture.
+  PictureNamer namer() const;
+  PictureFinder finder() const;
+
+ private:
+  std::array<std::unique_ptr<Graphic>, 13> owned_;
+  std::array<std::string, 13> names_;
+  SheetPictures sheet_;
+};
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_SHEET_PICTURES_H_

@@ -1,0 +1,65 @@
+// A sheet as the list of calls that drew it, and its one-line-a-call text
+// form. The text form is a public interface of the sheet tool: keep it stable.
+//
+//   begin-doc | end-doc
+//   pen-width N | pen-color black|white | brush solid white
+//   moveto X Y | lineto X Y | polygon X1 Y1 ... Xn Yn
+//   stretchdraw L T R B PIC      PIC empty for a holder without a picture
+#ifndef QUORRIN_PLATFORM_DISPLAY_LIST_H_
+#define QUORRIN_PLATFORM_DISPLAY_LIST_H_
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace quorrin {
+
+struct DisplayOp {
+  enum class Kind {
+    kBeginDoc,
+    kEndDoc,
+    kPenWidth,     // values[0]: the width as assigned
+    kPenColor,     // color
+    kBrush,        // brush
+    kMoveTo,       // points[0]
+    kLineTo,       // points[0]
+    kPolygon,      // points
+    kStretchDraw,  // rect, graphic
+  };
+
+  Kind kind = Kind::kBeginDoc;
+  int32_t value = 0;
+  Color color = Color::kBlack;
+  BrushState brush;
+  std::vector<Point> points;
+  Rect rect;
+  const Graphic* graphic = nullptr;
+};
+
+using DisplayList = std::vector<DisplayOp>;
+
+// Names a picture in the text form; returns "" for null.
+using PictureNamer = std::function<std::string_view(const Graphic*)>;
+// Finds the picture for a name; returns null for "" or an unknown name.
+using PictureFinder = std::function<const Graphic*(std::string_view)>;
+
+// Appends one line (with its newline) for the op.
+void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::string& out);
+std::string FormatDisplayList(const DisplayList& list, const PictureNamer& name_of);
+
+// Reads the text form back. Lines that are not display-list records (the
+// sheet tool's "time" lines, blank lines) are skipped. Throws Error on a
+// malformed record.
+DisplayList ParseDisplayList(std::string_view text, const PictureFinder& find);
+
+// Draws the list's page-drawing ops onto a canvas, begin-doc and end-doc
+// excepted, through the same front that drew them.
+void ReplayDisplayList(const DisplayList& list, Canvas& canvas);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_DISPLAY_LIST_H_

@@ -1,0 +1,66 @@
+// A printer that prints onto a list: every job's calls in order, for tests
+// and for the sheet tool's display-list output.
+#ifndef QUORRIN_PLATFORM_RECORDING_PRINTER_H_
+#define QUORRIN_PLATFORM_RECORDING_PRINTER_H_
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/display_list.h"
+#include "platform/printer.h"
+
+namespace quorrin {
+
+class RecordingPrinter : public Printer {
+ public:
+  RecordingPrinter(int32_t page_width, int32_t page_height)
+      : page_width_(page_width), page_height_(page_height) {}
+
+  void SetPageSize(int32_t width, int32_t height) {
+    page_width_ = width;
+    page_height_ = height;
+  }
+
+  // Everything recorded since the last Take, in order; jobs that ended end
+  // with kEndDoc, a cancelled job simply stops.
+  const DisplayList& ops() const { return ops_; }
+  DisplayList Take() { return std::exchange(ops_, {}); }
+
+  int completed_jobs() const { return completed_jobs_; }
+  int cancelled_jobs() const { return cancelled_jobs_; }
+
+ protected:
+  int32_t QueryPageWidth() override { return page_width_; }
+  int32_t QueryPageHeight() override { return page_height_; }
+  Surface& OpenJob() override;
+  void CloseJob() override;
+  void CancelJob() noexcept override { ++cancelled_jobs_; }
+
+ private:
+  class Recorder final : public Surface {
+   public:
+    explicit Recorder(DisplayList& ops) : ops_(ops) {}
+    void PenWidthAssigned(int32_t value) override;
+    void PenColorAssigned(Color color) override;
+    void BrushAssigned(const BrushState& brush) override;
+    void MovedTo(Point to) override;
+    void Line(Point from, Point to, const PenState& pen) override;
+    void Polygon(std::span<const Point> points, const PenState& pen,
+                 const BrushState& brush) override;
+    void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+
+   private:
+    DisplayList& ops_;
+  };
+
+  int32_t page_width_;
+  int32_t page_height_;
+  DisplayList ops_;
+  Recorder recorder_{ops_};
+  int completed_jobs_ = 0;
+  int cancelled_jobs_ = 0;
+};
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_RECORDING_PRINTER_H_

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and regenerating the
+# artwork need. Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libjpeg62-turbo-dev libturbojpeg0-dev libcups2-dev
+  # tests: private print server, inspecting what it received, a real display
+  cups-daemon cups-client poppler-utils libjpeg-turbo-progs
+  xvfb xauth xdotool x11-apps imagemagick locales
+  # fonts the window asks for, and the ones the artwork is drawn with
+  fonts-ipafont-gothic fonts-klee fonts-dejavu-core fonts-dejavu-extra
+  # artwork generator
+  python3 python3-pil
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The suite runs once under a comma-decimal and a Japanese locale.
+for loc in de_DE.UTF-8 ja_JP.UTF-8; do
+  if ! locale -a 2>/dev/null | grep -qi "^${loc%%.*}\.utf-\?8$"; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" sed -i "s/^# *\(${loc} UTF-8\)/\1/" /etc/locale.gen
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
+done

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: once in the release build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
+# locale, once more with a Japanese one. Installs what it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+for preset in release asan-ubsan; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+done
+
+ctest --preset release -j "$jobs"
+LC_ALL=de_DE.UTF-8 ctest --preset asan-ubsan -j "$jobs"
+LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
