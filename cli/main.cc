@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/sheet_pictures.h"
 #include "platform/display_list.h"
+#include "platform/picture_loader.h"
 #include "platform/recording_printer.h"
 #include "platform/seed_counter.h"
 #include "worksheet/count.h"
@@ -81,6 +82,7 @@ ExitStatus Run(const std::vector<std::string>& args) {
 }  // namespace quorrin::cli
 
 int main(int argc, char** argv) {
+  quorrin::RegisterJpegKind(quorrin::ProgramPictureLoader());
   const std::vector<std::string> args(argv + 1, argv + argc);
   return static_cast<int>(quorrin::cli::Run(args));
 }

@@ -1,5 +1,6 @@
 // The thirteen built-in pictures as the sheet tool hands them to the
-// worksheet, with the names the display list gives them.
+// worksheet, loaded from the embedded artwork by their stored kinds, with
+// the names the display list gives them.
 #ifndef QUORRIN_CLI_SHEET_PICTURES_H_
 #define QUORRIN_CLI_SHEET_PICTURES_H_
 
@@ -8,13 +9,15 @@
 #include <string>
 
 #include "platform/display_list.h"
+#include "platform/picture_loader.h"
 #include "worksheet/pictures.h"
 
 namespace quorrin::cli {
 
 class BuiltinPictures {
  public:
-  BuiltinPictures();
+  // A picture whose kind the loader does not know stays empty.
+  explicit BuiltinPictures(const PictureLoader& loader = ProgramPictureLoader());
 
   const SheetPictures& sheet() const { return sheet_; }
   // numeral-1 ... numeral-12 and name; "" for a missing picture.
@@ -23,7 +26,6 @@ class BuiltinPictures {
 
  private:
   std::array<std::unique_ptr<Graphic>, 13> owned_;
-  std::array<std::string, 13> names_;
   SheetPictures sheet_;
 };
 

@@ -5,7 +5,11 @@
 namespace quorrin::test {
 
 const cli::BuiltinPictures& TestPictures() {
-  static const auto* const kPictures = new cli::BuiltinPictures();
+  static const auto* const kPictures = [] {
+    static PictureLoader loader;
+    RegisterJpegKind(loader);
+    return new cli::BuiltinPictures(loader);
+  }();
   return *kPictures;
 }
 
