@@ -27,10 +27,10 @@ Int RequireInteger(std::string_view option, std::string_view text, Int minimum) 
 
 void ParsePage(std::string_view text, Options& options) {
   const size_t x = text.find('x');
-  const auto width = x == std::string_view::npos ? std::nullopt
-                                                 : ParseInteger<int32_t>(text.substr(0, x));
-  const auto height = x == std::string_view::npos ? std::nullopt
-                                                  : ParseInteger<int32_t>(text.substr(x + 1));
+  const auto width =
+      x == std::string_view::npos ? std::nullopt : ParseInteger<int32_t>(text.substr(0, x));
+  const auto height =
+      x == std::string_view::npos ? std::nullopt : ParseInteger<int32_t>(text.substr(x + 1));
   if (!width || !height || *width < 1 || *height < 1) {
     throw UsageError("--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '" +
                      std::string(text) + "'");
@@ -53,7 +53,8 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
   static const auto* const kOptions = new std::map<std::string, Setter, std::less<>>{
       {"--rows", [](auto, auto v, Options& o) { o.rows_text = v; }},
       {"--cols", [](auto, auto v, Options& o) { o.cols_text = v; }},
-      {"--mode", [](auto n, auto v, Options& o) { o.mode = RequireInteger<int32_t>(n, v, INT32_MIN); }},
+      {"--mode",
+       [](auto n, auto v, Options& o) { o.mode = RequireInteger<int32_t>(n, v, INT32_MIN); }},
       {"--page", [](auto, auto v, Options& o) { ParsePage(v, o); }},
       {"--sheets", [](auto n, auto v, Options& o) { o.sheets = RequireInteger<int32_t>(n, v, 1); }},
       {"--seed", [](auto n, auto v, Options& o) { o.seed = RequireInteger<uint32_t>(n, v, 0); }},

@@ -12,12 +12,18 @@ struct StoredPicture {
 };
 
 constexpr StoredPicture kStored[13] = {
-    {"numeral-1", kBitmapKind, "numeral-1.bmp"},   {"numeral-2", kBitmapKind, "numeral-2.bmp"},
-    {"numeral-3", kBitmapKind, "numeral-3.bmp"},   {"numeral-4", kBitmapKind, "numeral-4.bmp"},
-    {"numeral-5", kBitmapKind, "numeral-5.bmp"},   {"numeral-6", kBitmapKind, "numeral-6.bmp"},
-    {"numeral-7", kBitmapKind, "numeral-7.bmp"},   {"numeral-8", kBitmapKind, "numeral-8.bmp"},
-    {"numeral-9", kBitmapKind, "numeral-9.bmp"},   {"numeral-10", kBitmapKind, "numeral-10.bmp"},
-    {"numeral-11", kBitmapKind, "numeral-11.bmp"}, {"numeral-12", kBitmapKind, "numeral-12.bmp"},
+    {"numeral-1", kBitmapKind, "numeral-1.bmp"},
+    {"numeral-2", kBitmapKind, "numeral-2.bmp"},
+    {"numeral-3", kBitmapKind, "numeral-3.bmp"},
+    {"numeral-4", kBitmapKind, "numeral-4.bmp"},
+    {"numeral-5", kBitmapKind, "numeral-5.bmp"},
+    {"numeral-6", kBitmapKind, "numeral-6.bmp"},
+    {"numeral-7", kBitmapKind, "numeral-7.bmp"},
+    {"numeral-8", kBitmapKind, "numeral-8.bmp"},
+    {"numeral-9", kBitmapKind, "numeral-9.bmp"},
+    {"numeral-10", kBitmapKind, "numeral-10.bmp"},
+    {"numeral-11", kBitmapKind, "numeral-11.bmp"},
+    {"numeral-12", kBitmapKind, "numeral-12.bmp"},
     {"name", kJpegKind, "name.jpg"},
 };
 

@@ -51,7 +51,8 @@ std::unique_ptr<Graphic> ReadBitmap(std::span<const uint8_t> file) {
   const uint32_t palette_size = colours_used == 0 ? 256 : colours_used;
   if (palette_size > 256) Malformed("palette of " + std::to_string(colours_used) + " entries");
   const size_t palette_offset = kFileHeaderSize + kInfoHeaderSize;
-  if (palette_offset + size_t{palette_size} * 4 > pixel_offset) Malformed("palette overlaps pixels");
+  if (palette_offset + size_t{palette_size} * 4 > pixel_offset)
+    Malformed("palette overlaps pixels");
 
   const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
   const size_t pixel_bytes = stride * static_cast<size_t>(height);

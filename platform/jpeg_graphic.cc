@@ -1,10 +1,10 @@
 #include "platform/jpeg_graphic.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 #include <string>
-
-#include <jpeglib.h>
 
 #include "platform/errors.h"
 

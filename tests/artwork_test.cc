@@ -1,10 +1,10 @@
 // The built-in artwork, as compiled into the program, against what the
 // sheet and the window expect of it.
-#include <set>
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "assets/embedded_files.h"
 #include "platform/bitmap_graphic.h"
@@ -26,13 +26,13 @@ TEST_P(NumeralTest, IsA32By32PalettedBitmapInFiveGreys) {
   ASSERT_EQ(file.size(), 2102u);
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
-  EXPECT_EQ(U32(file, 2), 2102u);    // file size
-  EXPECT_EQ(U32(file, 10), 1078u);   // pixels after 14 + 40 + 1024 bytes
-  EXPECT_EQ(U32(file, 14), 40u);     // information header
+  EXPECT_EQ(U32(file, 2), 2102u);   // file size
+  EXPECT_EQ(U32(file, 10), 1078u);  // pixels after 14 + 40 + 1024 bytes
+  EXPECT_EQ(U32(file, 14), 40u);    // information header
   EXPECT_EQ(U32(file, 18), 32u);
   EXPECT_EQ(U32(file, 22), 32u);
-  EXPECT_EQ(U16(file, 28), 8);       // bits a pixel
-  EXPECT_EQ(U32(file, 30), 0u);      // uncompressed
+  EXPECT_EQ(U16(file, 28), 8);   // bits a pixel
+  EXPECT_EQ(U32(file, 30), 0u);  // uncompressed
 
   const RgbImage image = ReadBitmap(file)->Pixels();
   std::set<int> greys;
@@ -45,8 +45,8 @@ TEST_P(NumeralTest, IsA32By32PalettedBitmapInFiveGreys) {
       if (p[0] != 255) top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
-  const std::set<int> expected = n == 1 || n == 11 ? std::set<int>{0, 127, 255}
-                                                   : std::set<int>{0, 63, 127, 191, 255};
+  const std::set<int> expected =
+      n == 1 || n == 11 ? std::set<int>{0, 127, 255} : std::set<int>{0, 63, 127, 191, 255};
   EXPECT_EQ(greys, expected);
   EXPECT_LE(top, 3);  // about rows 2 to 30
   EXPECT_GE(bottom, 28);
@@ -76,13 +76,13 @@ TEST(NamePictureTest, IsABaselineJfifWithHalvedChroma) {
     EXPECT_FALSE(marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC)
         << "not baseline: marker " << int(marker);
     if (marker == 0xC0) {
-      EXPECT_EQ(segment[0], 8);                           // bits a sample
-      EXPECT_EQ(segment[1] << 8 | segment[2], 109);       // height
-      EXPECT_EQ(segment[3] << 8 | segment[4], 276);       // width
-      ASSERT_EQ(segment[5], 3);                           // Y, Cb, Cr
-      EXPECT_EQ(segment[7], 0x22);                        // Y sampled 2 x 2
-      EXPECT_EQ(segment[10], 0x11);                       // Cb 1 x 1
-      EXPECT_EQ(segment[13], 0x11);                       // Cr 1 x 1
+      EXPECT_EQ(segment[0], 8);                      // bits a sample
+      EXPECT_EQ(segment[1] << 8 | segment[2], 109);  // height
+      EXPECT_EQ(segment[3] << 8 | segment[4], 276);  // width
+      ASSERT_EQ(segment[5], 3);                      // Y, Cb, Cr
+      EXPECT_EQ(segment[7], 0x22);                   // Y sampled 2 x 2
+      EXPECT_EQ(segment[10], 0x11);                  // Cb 1 x 1
+      EXPECT_EQ(segment[13], 0x11);                  // Cr 1 x 1
       saw_sof0 = true;
     }
     if (marker == 0xDA) break;  // entropy-coded data follows
@@ -120,9 +120,9 @@ TEST(ProgramIconTest, HoldsA32And16ImageIn16ColoursWithMasks) {
   EXPECT_EQ(U16(file, 2), 1);  // icon
   ASSERT_EQ(U16(file, 4), 2);
   const uint8_t kStandardPalette[16][3] = {
-      {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
-      {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+      {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+      {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+      {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
   const int kSides[] = {32, 16};
   for (int i = 0; i < 2; ++i) {
     const size_t entry = 6 + 16 * i;

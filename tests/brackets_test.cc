@@ -8,29 +8,31 @@
 namespace quorrin {
 namespace {
 
-using ::testing::ElementsAre;
 using test::RecordDrawing;
+using ::testing::ElementsAre;
 
 // A 4800 x 6600 page with four rows and three columns: r = 540, s = 420.
 const SheetGeometry kTallerPage = ComputeSheetGeometry(4800, 6600, 4, 3);
 
 TEST(BracketsTest, AnswerBracketsUnderTheRim) {
-  EXPECT_THAT(RecordDrawing([](Canvas& c) { DrawAnswerBrackets(c, kTallerPage, {0, 0}); }),
-              ElementsAre("pen-width 6",  //
-                          "moveto -540 563", "lineto -558 604", "lineto -567 645",
-                          "lineto -567 686", "lineto -558 727", "lineto -540 768",
-                          "moveto 540 563", "lineto 558 604", "lineto 567 645",
-                          "lineto 567 686", "lineto 558 727", "lineto 540 768"));
+  EXPECT_THAT(
+      RecordDrawing([](Canvas& c) {
+        DrawAnswerBrackets(c, kTallerPage, {0, 0});
+      }),
+      ElementsAre("pen-width 6",  //
+                  "moveto -540 563", "lineto -558 604", "lineto -567 645", "lineto -567 686",
+                  "lineto -558 727", "lineto -540 768", "moveto 540 563", "lineto 558 604",
+                  "lineto 567 645", "lineto 567 686", "lineto 558 727", "lineto 540 768"));
 }
 
 TEST(BracketsTest, NameHeader) {
   const Graphic* name = test::TestPictures().sheet().name;
-  EXPECT_THAT(RecordDrawing([&](Canvas& c) { DrawNameHeader(c, kTallerPage, name); }),
-              ElementsAre("stretchdraw 1887 171 2400 342 name",  //
-                          "moveto 2490 171", "lineto 2472 212", "lineto 2463 253",
-                          "lineto 2463 294", "lineto 2472 335", "lineto 2490 376",
-                          "moveto 4539 171", "lineto 4557 212", "lineto 4566 253",
-                          "lineto 4566 294", "lineto 4557 335", "lineto 4539 376"));
+  EXPECT_THAT(
+      RecordDrawing([&](Canvas& c) { DrawNameHeader(c, kTallerPage, name); }),
+      ElementsAre("stretchdraw 1887 171 2400 342 name",  //
+                  "moveto 2490 171", "lineto 2472 212", "lineto 2463 253", "lineto 2463 294",
+                  "lineto 2472 335", "lineto 2490 376", "moveto 4539 171", "lineto 4557 212",
+                  "lineto 4566 253", "lineto 4566 294", "lineto 4557 335", "lineto 4539 376"));
 }
 
 TEST(BracketsTest, NameHeaderWithoutAPictureSkipsNothingElse) {

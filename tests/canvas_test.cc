@@ -8,8 +8,8 @@
 namespace quorrin {
 namespace {
 
-using ::testing::ElementsAre;
 using test::RecordDrawing;
+using ::testing::ElementsAre;
 
 TEST(CanvasTest, StartsWithAThinBlackPenAndASolidWhiteBrush) {
   Canvas canvas;

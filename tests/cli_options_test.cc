@@ -1,6 +1,6 @@
-#include "cli/options.h"
-
 #include <gtest/gtest.h>
+
+#include "cli/options.h"
 
 namespace quorrin::cli {
 namespace {
@@ -33,9 +33,9 @@ TEST(OptionsTest, ValuesInBothSpellings) {
 
 TEST(OptionsTest, UnreadableCommandLines) {
   const std::vector<std::vector<std::string>> kBad = {
-      {"--colour"},          {"--page", "0x5"},     {"--page", "5"},   {"--page", "5x-1"},
-      {"--sheets", "abc"},   {"--sheets", "0"},     {"--seed", "-1"},  {"--seed", "4294967296"},
-      {"--mode", "2.5"},     {"--format", "gif"},   {"--rows"},        {"stray"}};
+      {"--colour"},        {"--page", "0x5"},   {"--page", "5"},  {"--page", "5x-1"},
+      {"--sheets", "abc"}, {"--sheets", "0"},   {"--seed", "-1"}, {"--seed", "4294967296"},
+      {"--mode", "2.5"},   {"--format", "gif"}, {"--rows"},       {"stray"}};
   for (const auto& args : kBad) {
     EXPECT_THROW(ParseOptions(args), UsageError) << args[0];
   }

@@ -9,17 +9,16 @@
 namespace quorrin {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::SizeIs;
 using test::LinesOf;
 using test::RecordDrawing;
+using ::testing::ElementsAre;
+using ::testing::SizeIs;
 
 std::vector<std::string> DrawDialAt(int32_t r, Point centre) {
   SheetGeometry g;
   g.r = r;
-  return RecordDrawing([&](Canvas& canvas) {
-    DrawDial(canvas, g, centre, test::TestPictures().sheet().numerals);
-  });
+  return RecordDrawing(
+      [&](Canvas& canvas) { DrawDial(canvas, g, centre, test::TestPictures().sheet().numerals); });
 }
 
 TEST(DialTest, RadiusSixHundred) {

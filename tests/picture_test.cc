@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "assets/embedded_files.h"
 #include "cli/sheet_pictures.h"
@@ -44,26 +44,25 @@ TEST_P(BrokenBitmapTest, IsAnErrorNotACrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, BrokenBitmapTest,
-    ::testing::Values(
-        BrokenBitmap{"Empty", [](Bytes& b) { b.clear(); }},
-        BrokenBitmap{"HeadersOnly", [](Bytes& b) { b.resize(54); }},
-        BrokenBitmap{"PixelsCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
-        BrokenBitmap{"NoSignature", [](Bytes& b) { b[0] = 'X'; }},
-        BrokenBitmap{"OtherInfoHeader", [](Bytes& b) { Put32(b, 14, 108); }},
-        BrokenBitmap{"ZeroWidth", [](Bytes& b) { Put32(b, 18, 0); }},
-        BrokenBitmap{"HugeWidth", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFF); }},
-        BrokenBitmap{"MinimumHeight", [](Bytes& b) { Put32(b, 22, 0x80000000); }},
-        BrokenBitmap{"TallerThanItsData", [](Bytes& b) { Put32(b, 22, 33); }},
-        BrokenBitmap{"FourBits", [](Bytes& b) { b[28] = 4; }},
-        BrokenBitmap{"RunLength", [](Bytes& b) { Put32(b, 30, 1); }},
-        BrokenBitmap{"OversizePalette", [](Bytes& b) { Put32(b, 46, 257); }},
-        BrokenBitmap{"PixelsInsidePalette", [](Bytes& b) { Put32(b, 10, 100); }},
-        BrokenBitmap{"PixelsPastTheEnd", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0); }},
-        BrokenBitmap{"IndexPastPalette",
-                     [](Bytes& b) {
-                       Put32(b, 46, 16);  // a 16-entry palette, and pixel 255
-                       b[1078] = 255;
-                     }}),
+    ::testing::Values(BrokenBitmap{"Empty", [](Bytes& b) { b.clear(); }},
+                      BrokenBitmap{"HeadersOnly", [](Bytes& b) { b.resize(54); }},
+                      BrokenBitmap{"PixelsCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
+                      BrokenBitmap{"NoSignature", [](Bytes& b) { b[0] = 'X'; }},
+                      BrokenBitmap{"OtherInfoHeader", [](Bytes& b) { Put32(b, 14, 108); }},
+                      BrokenBitmap{"ZeroWidth", [](Bytes& b) { Put32(b, 18, 0); }},
+                      BrokenBitmap{"HugeWidth", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFF); }},
+                      BrokenBitmap{"MinimumHeight", [](Bytes& b) { Put32(b, 22, 0x80000000); }},
+                      BrokenBitmap{"TallerThanItsData", [](Bytes& b) { Put32(b, 22, 33); }},
+                      BrokenBitmap{"FourBits", [](Bytes& b) { b[28] = 4; }},
+                      BrokenBitmap{"RunLength", [](Bytes& b) { Put32(b, 30, 1); }},
+                      BrokenBitmap{"OversizePalette", [](Bytes& b) { Put32(b, 46, 257); }},
+                      BrokenBitmap{"PixelsInsidePalette", [](Bytes& b) { Put32(b, 10, 100); }},
+                      BrokenBitmap{"PixelsPastTheEnd", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0); }},
+                      BrokenBitmap{"IndexPastPalette",
+                                   [](Bytes& b) {
+                                     Put32(b, 46, 16);  // a 16-entry palette, and pixel 255
+                                     b[1078] = 255;
+                                   }}),
     test::ByName());
 
 TEST(BitmapTest, ReadsBottomUpRowsThroughThePalette) {
@@ -144,16 +143,16 @@ TEST_P(BrokenJpegTest, IsAnErrorNotAnExitOrAGreyPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, BrokenJpegTest,
-    ::testing::Values(
-        BrokenJpeg{"Empty", [](Bytes& b) { b.clear(); }, true},
-        BrokenJpeg{"NotAJpeg", [](Bytes& b) { b.assign(100, 'x'); }, true},
-        BrokenJpeg{"HeaderCut", [](Bytes& b) { b.resize(200); }, true},
-        BrokenJpeg{"DataCutInHalf", [](Bytes& b) { b.resize(b.size() / 2); }, false},
-        BrokenJpeg{"DataScrambled",
-                   [](Bytes& b) {
-                     for (size_t i = b.size() / 2; i < b.size() / 2 + 64; ++i) b[i] = 0xFF;
-                   },
-                   false}),
+    ::testing::Values(BrokenJpeg{"Empty", [](Bytes& b) { b.clear(); }, true},
+                      BrokenJpeg{"NotAJpeg", [](Bytes& b) { b.assign(100, 'x'); }, true},
+                      BrokenJpeg{"HeaderCut", [](Bytes& b) { b.resize(200); }, true},
+                      BrokenJpeg{"DataCutInHalf", [](Bytes& b) { b.resize(b.size() / 2); }, false},
+                      BrokenJpeg{"DataScrambled",
+                                 [](Bytes& b) {
+                                   for (size_t i = b.size() / 2; i < b.size() / 2 + 64; ++i)
+                                     b[i] = 0xFF;
+                                 },
+                                 false}),
     test::ByName());
 
 TEST(PictureLoaderTest, FindsKindsByNameAndExtension) {

@@ -1,10 +1,9 @@
 #include "worksheet/point_rules.h"
 
+#include <gtest/gtest.h>
 #include <quadmath.h>
 
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "worksheet/angles.h"
 
@@ -20,13 +19,12 @@ TEST(AnglesTest, ConstantsAreTheNearestExtendedValues) {
     const char* name;
     long double value;
     int divisor;
-  } kConstants[] = {{"pi", kPi, 1},          {"pi/2", kPiOver2, 2},   {"pi/3", kPiOver3, 3},
-                    {"pi/4", kPiOver4, 4},   {"pi/6", kPiOver6, 6},   {"pi/12", kPiOver12, 12},
+  } kConstants[] = {{"pi", kPi, 1},           {"pi/2", kPiOver2, 2},      {"pi/3", kPiOver3, 3},
+                    {"pi/4", kPiOver4, 4},    {"pi/6", kPiOver6, 6},      {"pi/12", kPiOver12, 12},
                     {"pi/30", kPiOver30, 30}, {"pi/360", kPiOver360, 360}};
   for (const auto& c : kConstants) {
     const __float128 exact =
-        strtoflt128("3.14159265358979323846264338327950288419716939937510", nullptr) /
-        c.divisor;
+        strtoflt128("3.14159265358979323846264338327950288419716939937510", nullptr) / c.divisor;
     const long double ulp = nextafterl(c.value, INFINITY) - c.value;
     const __float128 error = fabsq(static_cast<__float128>(c.value) - exact);
     EXPECT_LE(error, static_cast<__float128>(ulp) / 2) << c.name;
@@ -36,7 +34,7 @@ TEST(AnglesTest, ConstantsAreTheNearestExtendedValues) {
 TEST(PointRulesTest, PolarPointRoundsEachOffset) {
   const Point c{1000, 1000};
   EXPECT_EQ(PolarPoint(c, 12 * kPiOver6, 484), (Point{1484, 1000}));  // 3 o'clock
-  EXPECT_EQ(PolarPoint(c, 9 * kPiOver6, 484), (Point{1000, 516}));   // 12 o'clock
+  EXPECT_EQ(PolarPoint(c, 9 * kPiOver6, 484), (Point{1000, 516}));    // 12 o'clock
   EXPECT_EQ(PolarPoint(c, 1 * kPiOver6, 484), (Point{1419, 1242}));
 }
 
@@ -56,7 +54,7 @@ TEST(PointRulesTest, HubPointsTruncateTowardTheCentre) {
   const Point c{1000, 1000};
   EXPECT_EQ(HubPoint(c, 1 * kPiOver6, 600), (Point{1027, 1015}));
   EXPECT_EQ(HubPoint(c, 5 * kPiOver6, 600), (Point{973, 1015}));  // mirror of 30 degrees
-  EXPECT_EQ(HubPoint(c, 12 * kPiOver6, 18), c);                    // below 19 it collapses
+  EXPECT_EQ(HubPoint(c, 12 * kPiOver6, 18), c);                   // below 19 it collapses
 }
 
 TEST(PointRulesTest, NegativeDistanceLandsOppositeTheAngle) {

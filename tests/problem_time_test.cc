@@ -1,10 +1,10 @@
 #include "worksheet/problem_time.h"
 
-#include <algorithm>
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "tests/test_support.h"
 
@@ -85,7 +85,8 @@ TEST(ProblemTimesTest, RepeatIsDrawnAgainFromAFreshReading) {
 std::vector<ProblemTime> Sheet(ProblemTimes& times, int32_t clocks, int32_t mode) {
   std::vector<ProblemTime> sheet;
   int32_t minute = 0;
-  for (int32_t k = 1; k <= clocks; ++k) sheet.push_back(times.ChooseProblemTime(k, Mode(mode), minute));
+  for (int32_t k = 1; k <= clocks; ++k)
+    sheet.push_back(times.ChooseProblemTime(k, Mode(mode), minute));
   return sheet;
 }
 
@@ -133,7 +134,8 @@ TEST(ProblemTimesTest, ModeWithoutARuleKeepsTheCommandsMinute) {
   ProblemTimes times(CountingFrom(7));
   int32_t minute = 0;
   std::vector<int32_t> minutes;
-  for (int k = 1; k <= 12; ++k) minutes.push_back(times.ChooseProblemTime(k, Mode(-1), minute).minute);
+  for (int k = 1; k <= 12; ++k)
+    minutes.push_back(times.ChooseProblemTime(k, Mode(-1), minute).minute);
   EXPECT_THAT(minutes, Each(0));
 
   // A mode read afresh at every attempt: after a clock in mode 5 the minute

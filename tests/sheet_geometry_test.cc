@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/test_support.h"
-
 #include "platform/errors.h"
+#include "tests/test_support.h"
 
 namespace quorrin {
 namespace {
@@ -14,8 +13,18 @@ using ::testing::ElementsAreArray;
 
 TEST(SheetGeometryTest, DefaultGridOnTheLaserPage) {
   const SheetGeometry g = ComputeSheetGeometry(4760, 6814, 4, 3);
-  EXPECT_EQ(g, (SheetGeometry{.w = 4760, .h = 6194, .t = 619, .m = 238, .s = 433, .a = 557,
-                              .b = 634, .r = 557, .u = 27, .n = 92, .p = 1428, .q = 1489}));
+  EXPECT_EQ(g, (SheetGeometry{.w = 4760,
+                              .h = 6194,
+                              .t = 619,
+                              .m = 238,
+                              .s = 433,
+                              .a = 557,
+                              .b = 634,
+                              .r = 557,
+                              .u = 27,
+                              .n = 92,
+                              .p = 1428,
+                              .q = 1489}));
 }
 
 struct GridCase {
@@ -49,13 +58,28 @@ TEST_P(SheetGeometryGridTest, RadiusAndCentres) {
 INSTANTIATE_TEST_SUITE_P(
     Grids, SheetGeometryGridTest,
     ::testing::Values(
-        GridCase{"FourByThree", 4760, 6814, 4, 3, 557, 634, 557, {952, 2380, 3808},
+        GridCase{"FourByThree",
+                 4760,
+                 6814,
+                 4,
+                 3,
+                 557,
+                 634,
+                 557,
+                 {952, 2380, 3808},
                  {1297, 2786, 4275, 5764}},
-        GridCase{"TwoByTwoTakesTheColumnLimit", 4760, 6814, 2, 2, 1115, 1011, 1011,
-                 {1309, 3451}, {1872, 4850}},
+        GridCase{"TwoByTwoTakesTheColumnLimit",
+                 4760,
+                 6814,
+                 2,
+                 2,
+                 1115,
+                 1011,
+                 1011,
+                 {1309, 3451},
+                 {1872, 4850}},
         GridCase{"OneByOne", 4760, 6814, 1, 1, 2230, 2142, 2142, {2380}, {3246}},
-        GridCase{"NegativeRowsGiveANegativeRadius", 4760, 6814, -1, 3, -2230, 634, -2230, {},
-                 {}},
+        GridCase{"NegativeRowsGiveANegativeRadius", 4760, 6814, -1, 3, -2230, 634, -2230, {}, {}},
         GridCase{"NineteenColumnsCollapseTheDials", 4760, 6814, 4, 19, 557, 0, 0, {}, {}},
         GridCase{"TwentyFiveColumnsTurnThemOver", 4760, 6814, 4, 25, 557, -28, -28, {}, {}},
         GridCase{"TallerPage", 4800, 6600, 4, 3, 540, 640, 540, {}, {}}),

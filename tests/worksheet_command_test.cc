@@ -9,10 +9,10 @@
 namespace quorrin {
 namespace {
 
+using test::Lines;
+using test::LinesOf;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
-using test::LinesOf;
-using test::Lines;
 
 class WorksheetCommandTest : public ::testing::Test {
  protected:
@@ -56,11 +56,11 @@ TEST_F(WorksheetCommandTest, EachClockDrawsItsStepsInOrder) {
   Print(1, 1);
   std::vector<std::string> pens = LinesOf(Lines(printer_.ops()), "pen-width");
   EXPECT_THAT(pens, ElementsAre("pen-width 8", "pen-width 4", "pen-width 8", "pen-width 6",  // dial
-                                "pen-width 6",                     // outline
-                                "pen-width 28",                    // minute hand, r = 2142
-                                "pen-width 6",                     // brackets
+                                "pen-width 6",   // outline
+                                "pen-width 28",  // minute hand, r = 2142
+                                "pen-width 6",   // brackets
                                 "pen-width 6", "pen-width 10", "pen-width 6",  // fill
-                                "pen-width 6"));                   // hub disc
+                                "pen-width 6"));                               // hub disc
 }
 
 TEST_F(WorksheetCommandTest, ReturnsTimesInClockNumberOrder) {

@@ -40,9 +40,9 @@ void DrawNameHeader(Canvas& canvas, const SheetGeometry& g, const Graphic* name_
   const I32 height = w / 28;  // the picture is three times as wide as high
   const I32 top = I32(g.h) / 35;
   const I32 inset = I32(g.r) / 6;
-  canvas.StretchDraw({(middle - 3 * height).value(), top.value(), middle.value(),
-                      (top + height).value()},
-                     name_picture);
+  canvas.StretchDraw(
+      {(middle - 3 * height).value(), top.value(), middle.value(), (top + height).value()},
+      name_picture);
   const int32_t d = StepAcross(g).value();
   const int32_t h = StepDown(g).value();
   DrawBracketGlyph(canvas, {(middle + inset).value(), top.value()}, BracketSide::kLeft, d, h);

@@ -17,9 +17,7 @@ void LineTo(Canvas& canvas, Point p) { canvas.LineTo(p.x, p.y); }
 // The hand angles are measured from twelve o'clock, clockwise; subtracting
 // pi/2 turns them into page angles. The terms are added left to right as
 // written, since reordering them changes the last bits.
-long double HourAngle(ProblemTime time) {
-  return time.hour * kPiOver6 + time.minute * kPiOver360;
-}
+long double HourAngle(ProblemTime time) { return time.hour * kPiOver6 + time.minute * kPiOver360; }
 long double MinuteAngle(ProblemTime time) { return time.minute * kPiOver30; }
 
 struct HourHand {

@@ -28,7 +28,7 @@ using TimeModeSource = std::function<int32_t()>;
 
 class ProblemTimes {
  public:
-  static constexpr int kRecentCount = 100;  // entries of the table, 1 to 100
+  static constexpr int kRecentCount = 100;   // entries of the table, 1 to 100
   static constexpr int kComparedCount = 11;  // entries the repeat check reads
 
   // Entry k of the table is recent_time_codes()[k - 1].

@@ -10,8 +10,7 @@
 namespace quorrin {
 namespace {
 
-void DrawHandsAndBrackets(Canvas& canvas, const SheetGeometry& g, Point centre,
-                          ProblemTime time) {
+void DrawHandsAndBrackets(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
   DrawHourHandOutline(canvas, g, centre, time);
   DrawMinuteHand(canvas, g, centre, time);
   DrawAnswerBrackets(canvas, g, centre);

@@ -17,8 +17,8 @@ namespace quorrin {
 inline constexpr int64_t kMaxClocksPerSheet = 10000;
 
 struct WorksheetSettings {
-  int32_t rows = 4;  // clocks down the page
-  int32_t cols = 3;  // clocks across
+  int32_t rows = 4;          // clocks down the page
+  int32_t cols = 3;          // clocks across
   TimeModeSource time_mode;  // read afresh for every attempt at a time
 };
 
