@@ -1,10 +1,13 @@
 #include "platform/jpeg_graphic.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <cstdio>
 #include <string>
+
+// After <cstdio>: jpeglib.h uses FILE and size_t without including them.
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "platform/errors.h"
 
