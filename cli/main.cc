@@ -34,7 +34,9 @@ void AppendTimes(const std::vector<ProblemTime>& times, std::string& out) {
 // leaves the ones before it intact and adds nothing of its own.
 ExitStatus WriteOps(const Options& options, std::ostream& out) {
   const BuiltinPictures pictures;
-  RecordingPrinter printer(options.page_width, options.page_height);
+  const PageArea area = PrintableArea(options.paper, options.dpi, options.landscape);
+  RecordingPrinter printer(options.page_width.value_or(area.width),
+                           options.page_height.value_or(area.height));
   ProblemTimes times(MakeSeedCounter(options));
   const WorksheetSettings settings{
       .rows = ReadCount(options.rows_text),
@@ -68,6 +70,10 @@ ExitStatus Run(const std::vector<std::string>& args) {
   if (options.help) {
     std::cout << HelpText();
     return ExitStatus::kDone;
+  }
+  if (options.format != OutputFormat::kOps || options.to_printer || options.list_printers) {
+    std::cerr << "quorrin-sheet: only --format ops is available in this build\n";
+    return ExitStatus::kSheetFailed;
   }
   if (!options.output_path) return WriteOps(options, std::cout);
   std::ofstream file(*options.output_path, std::ios::binary | std::ios::trunc);

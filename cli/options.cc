@@ -40,10 +40,34 @@ void ParsePage(std::string_view text, Options& options) {
 }
 
 void ParseFormat(std::string_view text, Options& options) {
-  if (text == "ops") {
+  if (text == "pdf") {
+    options.format = OutputFormat::kPdf;
+  } else if (text == "png") {
+    options.format = OutputFormat::kPng;
+  } else if (text == "ops") {
     options.format = OutputFormat::kOps;
   } else {
     throw UsageError("--format: unknown format '" + std::string(text) + "'");
+  }
+}
+
+void ParsePaper(std::string_view text, Options& options) {
+  if (text == "a4" || text == "A4") {
+    options.paper = PaperSize::kA4;
+  } else if (text == "letter") {
+    options.paper = PaperSize::kLetter;
+  } else {
+    throw UsageError("--paper: expected a4 or letter, not '" + std::string(text) + "'");
+  }
+}
+
+// Beyond this a page image no longer fits in memory comfortably.
+constexpr int32_t kMaxDpi = 2400;
+
+void ParseDpi(std::string_view name, std::string_view text, Options& options) {
+  options.dpi = RequireInteger<int32_t>(name, text, 1);
+  if (options.dpi > kMaxDpi) {
+    throw UsageError("--dpi: at most " + std::to_string(kMaxDpi) + ", not " + std::string(text));
   }
 }
 
@@ -59,6 +83,8 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
       {"--sheets", [](auto n, auto v, Options& o) { o.sheets = RequireInteger<int32_t>(n, v, 1); }},
       {"--seed", [](auto n, auto v, Options& o) { o.seed = RequireInteger<uint32_t>(n, v, 0); }},
       {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
+      {"--paper", [](auto, auto v, Options& o) { ParsePaper(v, o); }},
+      {"--dpi", [](auto n, auto v, Options& o) { ParseDpi(n, v, o); }},
       {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
       {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
   };
@@ -73,6 +99,24 @@ Options ParseOptions(std::span<const std::string> args) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--landscape") {
+      options.landscape = true;
+      continue;
+    }
+    if (arg == "--list-printers") {
+      options.list_printers = true;
+      continue;
+    }
+    // --printer takes a queue name only when one follows.
+    if (arg == "--printer" || arg.starts_with("--printer=")) {
+      options.to_printer = true;
+      if (arg.starts_with("--printer=")) {
+        options.printer_name = arg.substr(10);
+      } else if (i + 1 < args.size() && !args[i + 1].starts_with('-')) {
+        options.printer_name = args[++i];
+      }
       continue;
     }
     std::string_view name = arg;
@@ -96,19 +140,30 @@ Options ParseOptions(std::span<const std::string> args) {
 
 std::string HelpText() {
   return R"(Usage: quorrin-sheet [OPTION]...
-Draws clock-reading practice sheets and writes them out.
+Draws clock-reading practice sheets and writes them to a PDF, PNG pictures,
+a printer, or as the list of their drawing calls.
 
   --rows TEXT     clocks down the page, read like the window's field (default 4)
   --cols TEXT     clocks across the page (default 3)
   --mode N        how fine the times are (default 5):
                   0 on the hour, 1 half past, 2 either, 3 ten-minute steps,
                   4 five-minute steps, 5 any minute; other values give whole hours
-  --page WxH      printable area in device pixels (default 4760x6814)
+  --paper a4|letter   paper size (default a4)
+  --landscape     turn the paper
+  --dpi D         resolution in dots per inch (default 600, at most 2400)
+  --page WxH      printable area in device pixels, instead of the paper's
+                  (a4 at 600 dpi gives 4760x6814)
   --sheets K      draw K sheets in a row, as K clicks would (default 1)
   --seed S        the seed counter reads S, S+1, S+2, ... (0 to 4294967295);
                   without it the system's counter is read
-  --format ops    the display list: one drawing call a line
-  -o, --output FILE   write there instead of standard output
+  --format pdf    one PDF, a page a sheet (the default; sheet.pdf without -o)
+  --format png    8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)
+  --format ops    the display list: one drawing call a line (standard output
+                  without -o)
+  -o, --output FILE   where to write
+  --printer [NAME]    print instead: on the default printer, or on queue NAME;
+                      one job of one page a sheet
+  --list-printers     list the printers, the default marked with *
   -h, --help      show this text
 
 Exit status: 0 done, 1 a sheet failed (its message on standard error),

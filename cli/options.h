@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/paper.h"
+
 namespace quorrin::cli {
 
 enum class ExitStatus : int {
@@ -16,18 +18,27 @@ enum class ExitStatus : int {
   kUsage = 2,
 };
 
-enum class OutputFormat { kOps };
+enum class OutputFormat { kPdf, kPng, kOps };
+
 
 struct Options {
   std::string rows_text = "4";  // read like the window's spin edits
   std::string cols_text = "3";
   int32_t mode = 5;
-  int32_t page_width = 4760;  // printable area, device pixels
-  int32_t page_height = 6814;
+  // The printable area in device pixels, when given outright; otherwise
+  // it follows from paper, orientation and resolution.
+  std::optional<int32_t> page_width;
+  std::optional<int32_t> page_height;
+  PaperSize paper = PaperSize::kA4;
+  bool landscape = false;
+  int32_t dpi = 600;
   int32_t sheets = 1;
   std::optional<uint32_t> seed;  // first reading of the seed counter
-  OutputFormat format = OutputFormat::kOps;
+  OutputFormat format = OutputFormat::kPdf;
   std::optional<std::string> output_path;
+  bool to_printer = false;   // print instead of writing a file
+  std::string printer_name;  // empty: the default printer
+  bool list_printers = false;
   bool help = false;
 };
 

@@ -12,8 +12,11 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.rows_text, "4");
   EXPECT_EQ(o.cols_text, "3");
   EXPECT_EQ(o.mode, 5);
-  EXPECT_EQ(o.page_width, 4760);
-  EXPECT_EQ(o.page_height, 6814);
+  EXPECT_FALSE(o.page_width.has_value());
+  EXPECT_EQ(o.paper, PaperSize::kA4);
+  EXPECT_EQ(o.dpi, 600);
+  EXPECT_EQ(o.format, OutputFormat::kPdf);
+  EXPECT_FALSE(o.to_printer);
   EXPECT_EQ(o.sheets, 1);
   EXPECT_FALSE(o.seed.has_value());
 }
@@ -29,6 +32,14 @@ TEST(OptionsTest, ValuesInBothSpellings) {
   EXPECT_EQ(o.sheets, 3);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.output_path, "x");
+}
+
+TEST(OptionsTest, PrinterTakesANameOnlyWhenOneFollows) {
+  EXPECT_EQ(Parse({"--printer"}).printer_name, "");
+  EXPECT_EQ(Parse({"--printer", "--sheets", "2"}).printer_name, "");
+  EXPECT_EQ(Parse({"--printer", "capture"}).printer_name, "capture");
+  EXPECT_EQ(Parse({"--printer=capture"}).printer_name, "capture");
+  EXPECT_TRUE(Parse({"--printer"}).to_printer);
 }
 
 TEST(OptionsTest, UnreadableCommandLines) {

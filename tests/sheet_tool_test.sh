@@ -32,23 +32,23 @@ check "twelve times after end-doc" test "$(sed -n '/^end-doc$/,$p' "$work/out" |
 check "first clock from reading 123456789" grep -qx 'time 1 6 23' "$work/out"
 check "nothing on stderr" test ! -s "$work/err"
 
-run --seed 5 --sheets 3
+run --seed 5 --sheets 3 --format ops
 check "three sheets" test "$(grep -c '^begin-doc$' "$work/out")" -eq 3
 
-run --seed 5 --rows 4 --cols 3 -o "$work/sheet.ops"
+run --seed 5 --rows 4 --cols 3 --format ops -o "$work/sheet.ops"
 check "-o leaves stdout empty" test ! -s "$work/out"
 check "-o writes the file" grep -q '^end-doc$' "$work/sheet.ops"
 
-run --rows 0
+run --rows 0 --format ops
 check "zero rows exits 1" test "$status" -eq 1
 check "zero rows says why" grep -q 'ゼロによる除算' "$work/err"
 check "zero rows writes nothing" test ! -s "$work/out"
 
-run --rows 200 --cols 100
+run --rows 200 --cols 100 --format ops
 check "huge grid exits 1" test "$status" -eq 1
 check "huge grid says why" grep -q '問題数が多すぎます' "$work/err"
 
-run --rows=-1 --seed 1
+run --rows=-1 --seed 1 --format ops
 check "negative rows still prints the header" test "$(grep -c '^stretchdraw .* name$' "$work/out")" -eq 1
 
 for bad in "--colour" "--page 0x5" "--sheets abc" "--seed -1"; do
@@ -58,7 +58,7 @@ for bad in "--colour" "--page 0x5" "--sheets abc" "--seed -1"; do
   check "'$bad' gives one line" test "$(wc -l <"$work/err")" -eq 1
 done
 
-run --seed 1 -o "$work/no/such/dir/x"
+run --seed 1 --format ops -o "$work/no/such/dir/x"
 check "unwritable output exits 1" test "$status" -eq 1
 
 exit $((failures > 0))

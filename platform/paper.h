@@ -1,0 +1,30 @@
+// Paper sizes as a laser printer's driver reports them, for the printers
+// that write files instead of paper.
+#ifndef QUORRIN_PLATFORM_PAPER_H_
+#define QUORRIN_PLATFORM_PAPER_H_
+
+#include <cstdint>
+
+namespace quorrin {
+
+enum class PaperSize { kA4, kLetter };
+
+struct PageArea {
+  int32_t width = 0;   // device pixels
+  int32_t height = 0;  // device pixels
+  int32_t left = 0;    // offset of the printable area from the paper's corner
+  int32_t top = 0;
+  friend bool operator==(const PageArea&, const PageArea&) = default;
+};
+
+// The paper in whole device pixels (A4 taken as 8.267 x 11.69 inches, as
+// drivers round it), less the sixth of an inch on every side that a typical
+// laser printer cannot reach. A4 at 600 dpi gives 4760 x 6814.
+PageArea PrintableArea(PaperSize paper, int32_t dpi, bool landscape);
+
+// The whole sheet of paper in device pixels, for page devices that need it.
+PageArea PaperArea(PaperSize paper, int32_t dpi, bool landscape);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_PAPER_H_
