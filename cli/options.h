@@ -20,7 +20,6 @@ enum class ExitStatus : int {
 
 enum class OutputFormat { kPdf, kPng, kOps };
 
-
 struct Options {
   std::string rows_text = "4";  // read like the window's spin edits
   std::string cols_text = "3";

@@ -44,6 +44,9 @@ check "zero rows exits 1" test "$status" -eq 1
 check "zero rows says why" grep -q 'ゼロによる除算' "$work/err"
 check "zero rows writes nothing" test ! -s "$work/out"
 
+run --rows 0 --format ops -o "$work/failed.ops"
+check "a failed first sheet makes no file" test ! -e "$work/failed.ops"
+
 run --rows 200 --cols 100 --format ops
 check "huge grid exits 1" test "$status" -eq 1
 check "huge grid says why" grep -q '問題数が多すぎます' "$work/err"

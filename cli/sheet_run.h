@@ -1,0 +1,32 @@
+// Runs the sheets that the command line asks for on a printer, as that many
+// clicks on "作成" in one run of the program would.
+#ifndef QUORRIN_CLI_SHEET_RUN_H_
+#define QUORRIN_CLI_SHEET_RUN_H_
+
+#include <functional>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/sheet_pictures.h"
+#include "platform/paper.h"
+#include "platform/printer.h"
+#include "worksheet/problem_time.h"
+
+namespace quorrin::cli {
+
+// Called after each sheet that succeeded, with its clocks' times.
+using SheetDone = std::function<void(const std::vector<ProblemTime>& times)>;
+
+// Stops at the first sheet that fails, with its message on standard error;
+// the sheets before it have been handed to `done`.
+ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures,
+                     const SheetDone& done);
+
+// The printable area the options ask for: --page, or the paper's.
+PageArea RequestedArea(const Options& options);
+
+void ReportFailure(const std::exception& failure);
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_SHEET_RUN_H_
