@@ -1,0 +1,139 @@
+// Printers that write files instead of paper, for the sheet tool and tests:
+// every job is one page of a PDF, one PNG, or one image in memory.
+#ifndef QUORRIN_PLATFORM_QT_PAGE_PRINTERS_H_
+#define QUORRIN_PLATFORM_QT_PAGE_PRINTERS_H_
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/paper.h"
+#include "platform/printer.h"
+#include "platform/qt/deferred_page.h"
+#include "platform/qt/graphic_images.h"
+#include "platform/qt/qt_surface.h"
+
+namespace quorrin {
+
+// The page of a printer that writes files, in device pixels at `dpi`.
+struct FilePage {
+  PageArea paper;      // the whole sheet; its left and top are not used
+  PageArea printable;  // what is drawn on, left and top from the sheet's corner
+  int32_t dpi = 600;
+};
+
+// A sheet of paper less what a laser printer cannot reach (platform/paper.h):
+// A4 at 600 dpi gives a printable area of 4760 x 6814.
+FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape);
+
+// The printers below report the printable area as their page size and throw
+// Error from their constructor for a resolution or a printable area below
+// one pixel. Their files are written beside the final name and renamed into
+// place once complete, so a failure leaves no partial file and leaves alone
+// whatever had the name before; it throws Error naming the path.
+
+// All jobs of one run as successive pages of one PDF file, with an empty
+// title. A job is kept until it closes and only then painted into the file
+// (see DeferredPage), so a cancelled job leaves no page; the file is created
+// when the first job closes, so a run whose jobs were all cancelled leaves
+// none. Each picture is embedded once however often it is drawn.
+class PdfPrinter final : public Printer {
+ public:
+  PdfPrinter(std::string path, const FilePage& page);
+  // Finishes the file if Finish() was not called, ignoring any failure.
+  ~PdfPrinter() override;
+
+  // Completes the file; no job opens afterwards. Does nothing the second
+  // time, or when no job closed.
+  void Finish();
+  int pages() const { return pages_; }
+
+ protected:
+  int32_t QueryPageWidth() override { return page_.printable.width; }
+  int32_t QueryPageHeight() override { return page_.printable.height; }
+  Surface& OpenJob() override;
+  void CloseJob() override;
+  void CancelJob() noexcept override { drawn_.Clear(); }
+
+ private:
+  void StartFile();
+
+  std::string path_;
+  FilePage page_;
+  DeferredPage drawn_;  // the open job
+  GraphicImages images_;
+  // Made with the first page, in this order, and torn down in reverse.
+  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QPainter> painter_;
+  int pages_ = 0;
+  bool finished_ = false;
+};
+
+// Each job as an 8-bit greyscale PNG at the page's resolution: the first to
+// `path`, the next ones numbered after it (NumberedPagePath). A job is kept
+// until it closes and then painted a band of rows at a time straight into
+// the encoder, so a 600 dpi page never sits in memory whole; a cancelled
+// job leaves no file.
+class PngPrinter final : public Printer {
+ public:
+  PngPrinter(std::string path, const FilePage& page);
+
+  int pages() const { return pages_; }
+
+ protected:
+  int32_t QueryPageWidth() override { return page_.printable.width; }
+  int32_t QueryPageHeight() override { return page_.printable.height; }
+  Surface& OpenJob() override;
+  void CloseJob() override;
+  void CancelJob() noexcept override { drawn_.Clear(); }
+
+ private:
+  std::string path_;
+  FilePage page_;
+  DeferredPage drawn_;  // the open job
+  GraphicImages images_;
+  int pages_ = 0;
+};
+
+// Paints each job straight onto a white RGB32 image of the printable area,
+// device pixel (0, 0) at the image's top-left, and keeps the last one; a
+// cancelled job's image is dropped.
+class ImagePrinter final : public Printer {
+ public:
+  explicit ImagePrinter(const FilePage& page);
+
+  // The page of the last job that closed and was not taken yet; a null
+  // image when there is none.
+  QImage TakePage() { return std::exchange(last_page_, {}); }
+
+ protected:
+  int32_t QueryPageWidth() override { return page_.printable.width; }
+  int32_t QueryPageHeight() override { return page_.printable.height; }
+  // Throws Error when the page's image cannot be allocated.
+  Surface& OpenJob() override;
+  void CloseJob() override;
+  void CancelJob() noexcept override;
+
+ private:
+  FilePage page_;
+  GraphicImages images_;
+  QImage image_;  // the open job's
+  QPainter painter_;
+  std::optional<QtSurface> surface_;
+  QImage last_page_;
+};
+
+// The file of the page-th page (from 1): `path` itself for the first, then
+// "-2", "-3", ... inserted before the file name's extension, so sheet.png,
+// sheet-2.png, sheet-3.png; a name without an extension just gets the suffix.
+std::string NumberedPagePath(const std::string& path, int page);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_QT_PAGE_PRINTERS_H_

@@ -1,0 +1,75 @@
+// The real printer: a CUPS queue reached through Qt's print support.
+#ifndef QUORRIN_PLATFORM_QT_QT_PRINTER_H_
+#define QUORRIN_PLATFORM_QT_QT_PRINTER_H_
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/printer.h"
+#include "platform/qt/deferred_page.h"
+#include "platform/qt/graphic_images.h"
+
+namespace quorrin {
+
+// Prints on the system's default printer until SelectPrinter() chooses
+// another; the default is looked up afresh every time the page size is read
+// and every time a job opens. Needs a QGuiApplication.
+//
+// The page size is the queue's printable area at the resolution Qt gives a
+// high-resolution QPrinter, read from Qt each time without opening a job.
+// Reading it, and opening a job, fail with "デフォルトプリンタが存在しません"
+// when there is no default printer (also when there are printers but none is
+// the default: Qt would quietly take the first) and with
+// "選択したプリンタは有効ではありません" when the chosen queue is gone.
+//
+// A job is drawn onto a DeferredPage and handed to CUPS, with an empty title
+// and its one page, only when it closes; a cancelled job never reaches CUPS.
+// Closing throws PrinterError when the queue is gone by then, when Qt cannot
+// start the job, and with CUPS's own words when CUPS refuses it (a queue
+// that does not accept jobs, a server that went away): Qt itself reports
+// none of these.
+class QtPrinter final : public Printer {
+ public:
+  QtPrinter();
+  ~QtPrinter() override;
+
+  // What the printer setup dialog chose: its queue, paper and orientation.
+  // An open job keeps the printer it opened on.
+  void SelectPrinter(const QPrinter& chosen);
+  // A queue by name, with its own default paper, upright. A name that is
+  // not a queue is kept and fails when the page size is read.
+  void SelectPrinter(const std::string& name);
+
+ protected:
+  int32_t QueryPageWidth() override;
+  int32_t QueryPageHeight() override;
+  Surface& OpenJob() override;
+  void CloseJob() override;
+  void CancelJob() noexcept override;
+
+ private:
+  // The printer as set up now; throws when it is not there.
+  std::shared_ptr<QPrinter> Current();
+  std::shared_ptr<QPrinter> MakePrinter(const QString& name) const;
+
+  std::optional<QString> chosen_name_;     // none: the system's default
+  std::optional<QPageSize> chosen_paper_;  // none: the queue's default
+  QPageLayout::Orientation chosen_orientation_ = QPageLayout::Portrait;
+  std::shared_ptr<QPrinter> printer_;      // made for chosen_name_ or the default
+  std::shared_ptr<QPrinter> job_printer_;  // the open job's
+  DeferredPage page_;
+  GraphicImages images_;
+};
+
+// The program-wide printer, made on first use and kept until the program
+// ends (with its canvas, pen and brush).
+QtPrinter& CurrentPrinter();
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_QT_QT_PRINTER_H_

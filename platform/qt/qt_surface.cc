@@ -1,0 +1,75 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <algorithm>
+
+namespace quorrin {
+namespace {
+
+// The centre of the pixel that a point names (see the header).
+QPointF PixelCentre(Point p) { return {p.x + 0.5, p.y + 0.5}; }
+
+QColor ToQColor(Color color) { return QColor::fromRgb(0xFF000000u | static_cast<QRgb>(color)); }
+
+}  // namespace
+
+QtSurface::QtSurface(QPainter& painter, QSize page, GraphicImages& images)
+    : painter_(painter), images_(images) {
+  // Antialiasing is worth having even at 600 dpi: without it a slanted hand
+  // edge steps visibly at the pixel grid. Qt's raster engine is
+  // deterministic, so the same calls still give the same pixels.
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  // Pictures go into a PDF deflated rather than as Qt's JPEG: smaller for
+  // this line art (a numeral is some 150 bytes instead of 1.2 KB) and without
+  // JPEG's smudges. Other devices ignore the hint.
+  painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+  painter_.setClipRect(QRect(QPoint(0, 0), page));
+}
+
+void QtSurface::UsePen(const PenState& pen) {
+  if (pen_ && pen_->width == pen.width && pen_->color == pen.color) return;
+  pen_ = pen;
+  const qreal width = pen.width == 0 ? 1.0 : static_cast<qreal>(pen.width);
+  painter_.setPen(QPen(ToQColor(pen.color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void QtSurface::UseBrush(const BrushState& brush) {
+  if (brush_ && brush_->style == brush.style && brush_->color == brush.color) return;
+  brush_ = brush;
+  // kSolid is the only style there is.
+  painter_.setBrush(QBrush(ToQColor(brush.color), Qt::SolidPattern));
+}
+
+void QtSurface::Line(Point from, Point to, const PenState& pen) {
+  if (from == to) return;  // see the header
+  UsePen(pen);
+  painter_.drawLine(PixelCentre(from), PixelCentre(to));
+}
+
+void QtSurface::Polygon(std::span<const Point> points, const PenState& pen,
+                        const BrushState& brush) {
+  const auto same_as_first = [&](Point p) { return p == points.front(); };
+  if (points.empty() || std::all_of(points.begin(), points.end(), same_as_first)) return;
+  UsePen(pen);
+  UseBrush(brush);
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) polygon.append(PixelCentre(p));
+  painter_.drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+void QtSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
+  if (graphic == nullptr || rect.right <= rect.left || rect.bottom <= rect.top) return;
+  const QImage& image = images_.ImageOf(*graphic);
+  if (image.isNull()) return;
+  // In doubles: right - left can overflow 32 bits.
+  const QRectF target(rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
+                      static_cast<double>(rect.bottom) - rect.top);
+  painter_.drawImage(target, image);
+}
+
+}  // namespace quorrin

@@ -1,0 +1,66 @@
+// The page surface of the Qt backend: what the sheet draws, painted with a
+// QPainter onto an image, a PDF or a printer page.
+#ifndef QUORRIN_PLATFORM_QT_QT_SURFACE_H_
+#define QUORRIN_PLATFORM_QT_QT_SURFACE_H_
+
+#include <QPainter>
+#include <QSize>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/qt/graphic_images.h"
+
+namespace quorrin {
+
+// Paints in device pixels of the printable area. The painter must be active
+// and set up by the page's owner so that one painter unit is one device
+// pixel and the origin is the printable area's top-left corner; `page` is
+// the printable area's size in device pixels, and nothing is painted outside
+// it. The surface sets the painter's render hints (antialiasing, smooth and
+// lossless pictures) and clip, and owns its pen and brush from then on.
+//
+// Geometry. Qt's coordinates run along pixel edges; ours name pixels. A
+// point (x, y) is therefore painted at the centre of pixel (x, y), Qt's
+// (x + 0.5, y + 0.5), so that a one-pixel line at y fills row y and a wide
+// line is centred on the pixels it was given. A rectangle is edges already:
+// [left, right) x [top, bottom) covers exactly those pixels.
+//
+// Pens are solid, with round caps and round joins, `width` device pixels
+// across and centred on the line or the polygon's edge. Width 0 paints one
+// pixel wide, as width 1 does: a zero-width (cosmetic) pen in Qt would mean
+// one pixel of whatever device shows the PDF, a different line on screen and
+// on paper.
+//
+// A line that ends where it starts, and a polygon whose corners all
+// coincide, paint nothing: Qt's raster engine paints nothing for them and a
+// PDF viewer or printer a dot, so they are left out for every device alike
+// (a sheet with a clock radius of 0 is made of them).
+class QtSurface final : public Surface {
+ public:
+  QtSurface(QPainter& painter, QSize page, GraphicImages& images);
+  QtSurface(const QtSurface&) = delete;
+  QtSurface& operator=(const QtSurface&) = delete;
+
+  void Line(Point from, Point to, const PenState& pen) override;
+  // Filled with the brush (odd-even rule), then outlined with the pen.
+  void Polygon(std::span<const Point> points, const PenState& pen,
+               const BrushState& brush) override;
+  // Opaque, each axis scaled on its own, filtered bilinearly. Nothing for a
+  // null graphic, a rectangle without area or a graphic without pixels.
+  void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+
+ private:
+  void UsePen(const PenState& pen);
+  void UseBrush(const BrushState& brush);
+
+  QPainter& painter_;
+  GraphicImages& images_;
+  // What the painter holds now (nullopt before the first use), so that a run
+  // of lines with one pen does not set it again for every line.
+  std::optional<PenState> pen_;
+  std::optional<BrushState> brush_;
+};
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_QT_QT_SURFACE_H_
