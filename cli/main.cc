@@ -6,6 +6,7 @@
 
 #include "cli/ops_output.h"
 #include "cli/options.h"
+#include "cli/page_output.h"
 #include "platform/picture_loader.h"
 
 namespace quorrin::cli {
@@ -23,11 +24,17 @@ ExitStatus Run(const std::vector<std::string>& args) {
     std::cout << HelpText();
     return ExitStatus::kDone;
   }
-  if (options.format != OutputFormat::kOps || options.to_printer || options.list_printers) {
-    std::cerr << "quorrin-sheet: only --format ops is available in this build\n";
-    return ExitStatus::kSheetFailed;
+  if (options.list_printers) return ListPrinters();
+  if (options.to_printer) return PrintSheets(options);
+  switch (options.format) {
+    case OutputFormat::kOps:
+      return WriteOps(options);
+    case OutputFormat::kPng:
+      return WritePng(options);
+    case OutputFormat::kPdf:
+      break;
   }
-  return WriteOps(options);
+  return WritePdf(options);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "cli/page_output.h"
+
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <iostream>
+#include <memory>
+
+#include "cli/sheet_run.h"
+#include "platform/qt/page_printers.h"
+#include "platform/qt/qt_printer.h"
+
+namespace quorrin::cli {
+namespace {
+
+FilePage RequestedPage(const Options& options) {
+  FilePage page = PaperPage(options.paper, options.dpi, options.landscape);
+  if (options.page_width && options.page_height) {
+    // A printable area given outright is the whole page: no margins.
+    page.printable = {*options.page_width, *options.page_height, 0, 0};
+    page.paper = page.printable;
+  }
+  return page;
+}
+
+// Print support needs an application object; there is no screen to show
+// anything on, nor anything to show.
+std::unique_ptr<QGuiApplication> StartPrintSupport() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quorrin-sheet";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void SayWhere(const std::string& path, int pages, const char* what) {
+  std::cerr << "quorrin-sheet: wrote " << pages << ' ' << what << (pages == 1 ? "" : "s")
+            << " to " << path << '\n';
+}
+
+}  // namespace
+
+ExitStatus WritePdf(const Options& options) {
+  const std::string path = options.output_path.value_or("sheet.pdf");
+  const BuiltinPictures pictures;
+  try {
+    PdfPrinter printer(path, RequestedPage(options));
+    const ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
+    // The sheets before a failed one are still worth keeping.
+    printer.Finish();
+    if (printer.pages() > 0) SayWhere(path, printer.pages(), "page");
+    return status;
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return ExitStatus::kSheetFailed;
+  }
+}
+
+ExitStatus WritePng(const Options& options) {
+  const std::string path = options.output_path.value_or("sheet.png");
+  const BuiltinPictures pictures;
+  try {
+    PngPrinter printer(path, RequestedPage(options));
+    const ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
+    if (printer.pages() > 0) SayWhere(NumberedPagePath(path, 1), printer.pages(), "picture");
+    return status;
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return ExitStatus::kSheetFailed;
+  }
+}
+
+ExitStatus PrintSheets(const Options& options) {
+  const auto application = StartPrintSupport();
+  const BuiltinPictures pictures;
+  QtPrinter& printer = CurrentPrinter();
+  if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
+  return RunSheets(options, printer, pictures, [](const auto&) {});
+}
+
+ExitStatus ListPrinters() {
+  const auto application = StartPrintSupport();
+  const QString default_name = QPrinterInfo::defaultPrinterName();
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    std::cout << (info.printerName() == default_name ? "* " : "  ")
+              << info.printerName().toStdString() << '\n';
+  }
+  return ExitStatus::kDone;
+}
+
+}  // namespace quorrin::cli

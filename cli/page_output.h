@@ -1,0 +1,24 @@
+// The sheet tool's outputs through the Qt backend: PDF, PNG and printers.
+#ifndef QUORRIN_CLI_PAGE_OUTPUT_H_
+#define QUORRIN_CLI_PAGE_OUTPUT_H_
+
+#include "cli/options.h"
+
+namespace quorrin::cli {
+
+// All sheets as the pages of one PDF; sheet.pdf in the current folder
+// without -o, said on standard error.
+ExitStatus WritePdf(const Options& options);
+
+// One 8-bit grey PNG a sheet: sheet.png, sheet-2.png, ... without -o.
+ExitStatus WritePng(const Options& options);
+
+// One job of one page a sheet, on the default printer or the named one.
+ExitStatus PrintSheets(const Options& options);
+
+// The print service's queues, one a line, the default marked with "*".
+ExitStatus ListPrinters();
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_PAGE_OUTPUT_H_
