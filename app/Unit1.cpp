@@ -1,0 +1,70 @@
+#include "app/Unit1.h"
+
+#include "app/Unit1_design.h"
+#include "platform/seed_counter.h"
+#include "platform/ui/application_printer.h"
+#include "worksheet/worksheet_command.h"
+
+namespace quorrin {
+namespace {
+
+// One for the whole run, so that a sheet's first clocks avoid what the
+// sheets before it showed.
+ProblemTimes& ProgramProblemTimes() {
+  static auto* const times = new ProblemTimes(ReadSystemSeedCounter);
+  return *times;
+}
+
+}  // namespace
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : TForm(Form1Design()) {
+  BindComponent("Button1", Button1);
+  BindComponent("SpinEdit1", SpinEdit1);
+  BindComponent("SpinEdit2", SpinEdit2);
+  BindComponent("PrinterSetupDialog1", PrinterSetupDialog1);
+  BindComponent("Button2", Button2);
+  BindComponent("RadioGroup1", RadioGroup1);
+  BindComponent("Image1", Image1);
+  BindComponent("Image2", Image2);
+  BindComponent("Image3", Image3);
+  BindComponent("Image4", Image4);
+  BindComponent("Image5", Image5);
+  BindComponent("Image6", Image6);
+  BindComponent("Image7", Image7);
+  BindComponent("Image8", Image8);
+  BindComponent("Image9", Image9);
+  BindComponent("Image10", Image10);
+  BindComponent("Image11", Image11);
+  BindComponent("Image12", Image12);
+  BindComponent("Image13", Image13);
+  BindComponent("Label1", Label1);
+  BindComponent("Label2", Label2);
+  BindComponent("Label3", Label3);
+  BindHandlers({
+      {"Button1Click", [this](TObject* sender) { Button1Click(sender); }},
+      {"Button2Click", [this](TObject* sender) { Button2Click(sender); }},
+  });
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/) {
+  const WorksheetSettings settings{
+      .rows = SpinEdit1->Value(),
+      .cols = SpinEdit2->Value(),
+      // Read at every attempt at a time: the user may change it while the
+      // sheet is being made.
+      .time_mode = [] { return Form1->RadioGroup1->ItemIndex(); },
+  };
+  TImage* const numerals[12] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
+                                Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
+                                Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12};
+  SheetPictures pictures;
+  for (size_t i = 0; i < 12; ++i) pictures.numerals[i] = numerals[i]->Picture()->Graphic();
+  pictures.name = Form1->Image13->Picture()->Graphic();
+  PrintWorksheet(ApplicationPrinter(), settings, pictures, ProgramProblemTimes());
+}
+
+void TForm1::Button2Click(TObject* /*Sender*/) { PrinterSetupDialog1->Execute(); }
+
+}  // namespace quorrin

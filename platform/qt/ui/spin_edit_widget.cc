@@ -1,0 +1,129 @@
+#include "platform/qt/ui/spin_edit_widget.h"
+
+#include <QLocale>
+#include <QStringView>
+
+#include "platform/qt/ui/qt_convert.h"
+#include "platform/ui/beep.h"
+#include "platform/ui/spin_text.h"
+
+namespace quorrin {
+namespace {
+
+constexpr int kButtonWidth = 15;  // 96-dpi pixels
+// A held button repeats as keys do: a pause, then steady steps.
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 100;
+
+char32_t DecimalSeparator() {
+  const QString separator = QLocale().decimalPoint();
+  return separator.isEmpty() ? U'.' : separator.toUcs4().front();
+}
+
+bool AcceptsAll(const QString& text) {
+  const char32_t separator = DecimalSeparator();
+  for (char32_t character : text.toUcs4()) {
+    if (!AcceptsTypedCharacter(character, separator)) return false;
+  }
+  return true;
+}
+
+QString Accepted(const QString& text) {
+  const char32_t separator = DecimalSeparator();
+  QString kept;
+  for (char32_t character : text.toUcs4()) {
+    if (AcceptsTypedCharacter(character, separator)) kept.append(QString::fromUcs4(&character, 1));
+  }
+  return kept;
+}
+
+void SetUpButton(QToolButton& button, Qt::ArrowType arrow) {
+  button.setArrowType(arrow);
+  // Clicking a button puts the focus in the edit, never on the button.
+  button.setFocusPolicy(Qt::NoFocus);
+  button.setAutoRepeat(true);
+  button.setAutoRepeatDelay(kRepeatDelayMs);
+  button.setAutoRepeatInterval(kRepeatIntervalMs);
+  button.setCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+void SpinLineEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      step_(+1);
+      return;
+    case Qt::Key_Down:
+      step_(-1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // No default button takes Enter: the edit refuses it like any other
+      // character it does not take.
+      Beep();
+      return;
+    default:
+      break;
+  }
+  // With Ctrl held a key is a shortcut (paste, select all...), whatever
+  // text the keyboard gives it; the edit inserts none of it.
+  const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+  if (!shortcut && !AcceptsAll(event->text())) {
+    Beep();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void SpinLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // Text composed with an input method arrives here rather than as keys;
+  // the same characters get through, and the composition itself is left
+  // alone.
+  const QString commit = event->commitString();
+  const QString kept = Accepted(commit);
+  if (kept == commit) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  Beep();
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+}
+
+SpinEditWidget::SpinEditWidget(QWidget* parent, int32_t min_value, int32_t max_value)
+    : QWidget(parent),
+      min_value_(min_value),
+      max_value_(max_value),
+      edit_(this, [this](int32_t delta) { Step(delta); }),
+      up_(&edit_),
+      down_(&edit_) {
+  setFocusProxy(&edit_);
+  setFocusPolicy(Qt::StrongFocus);
+  edit_.setTextMargins(0, 0, kButtonWidth, 0);
+  SetUpButton(up_, Qt::UpArrow);
+  SetUpButton(down_, Qt::DownArrow);
+  for (QToolButton* button : {&up_, &down_}) {
+    connect(button, &QToolButton::pressed, this, [this] { edit_.setFocus(Qt::MouseFocusReason); });
+  }
+  // clicked comes on release over the button and at each repeat while held.
+  connect(&up_, &QToolButton::clicked, this, [this] { Step(+1); });
+  connect(&down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void SpinEditWidget::Step(int32_t delta) {
+  edit_.setText(ToQString(SteppedText(ToUtf8(edit_.text()), delta, min_value_, max_value_)));
+}
+
+void SpinEditWidget::resizeEvent(QResizeEvent* /*event*/) {
+  edit_.setGeometry(rect());
+  // Inside the edit's frame, the upper half and the lower half.
+  constexpr int kFrame = 2;
+  const int inner = height() - 2 * kFrame;
+  const int left = width() - kFrame - kButtonWidth;
+  up_.setGeometry(left, kFrame, kButtonWidth, inner / 2);
+  down_.setGeometry(left, kFrame + inner / 2, kButtonWidth, inner - inner / 2);
+}
+
+}  // namespace quorrin

@@ -1,0 +1,32 @@
+// A push button. A click, by pointer, Space, or Enter while it has the
+// focus, calls OnClick.
+#ifndef QUORRIN_PLATFORM_UI_BUTTON_H_
+#define QUORRIN_PLATFORM_UI_BUTTON_H_
+
+#include <string>
+
+#include "platform/ui/control.h"
+#include "platform/ui/design.h"
+
+namespace quorrin {
+
+class TForm;
+
+class TButton : public TControl {
+ public:
+  TButton(TForm& form, const ControlDesign& design);
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+  void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
+  // Acts as a click by the user would.
+  void Click();
+
+ private:
+  TNotifyEvent on_click_;
+};
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_UI_BUTTON_H_

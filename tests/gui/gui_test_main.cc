@@ -1,0 +1,19 @@
+// The window tests run in one QApplication, set up as the program sets
+// itself up, on Qt's offscreen platform unless another is asked for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/program_setup.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  // No printer of this machine takes part: a test that wants one starts its
+  // own print server and points CUPS_SERVER at it.
+  setenv("CUPS_SERVER", "/nonexistent/cups.sock", /*overwrite=*/0);
+  unsetenv("PRINTER");
+  unsetenv("LPDEST");
+  quorrin::SetUpProgram();
+  return RUN_ALL_TESTS();
+}

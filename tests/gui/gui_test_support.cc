@@ -1,0 +1,71 @@
+#include "tests/gui/gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QSet>
+#include <QTest>
+
+#include "platform/ui/application.h"
+#include "platform/ui/application_printer.h"
+
+namespace quorrin::test {
+namespace {
+
+constexpr int kPollMs = 10;
+
+template <typename W>
+std::vector<W*> VisibleTopLevels() {
+  std::vector<W*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* typed = qobject_cast<W*>(widget); typed != nullptr && typed->isVisible()) {
+      found.push_back(typed);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void FreshWindow::SetUp() {
+  Application->CreateForm(Form1);
+  Form1->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+}
+
+void FreshWindow::TearDown() {
+  SetApplicationPrinter(nullptr);
+  delete Form1;
+  Form1 = nullptr;
+}
+
+MessageBoxWatcher::MessageBoxWatcher() {
+  timer_.setInterval(kPollMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    for (QMessageBox* box : VisibleTopLevels<QMessageBox>()) {
+      SeenBox seen{.title = box->windowTitle().toStdString(),
+                   .text = box->text().toStdString(),
+                   .icon = box->icon()};
+      for (QAbstractButton* button : box->buttons())
+        seen.buttons.push_back(button->text().toStdString());
+      seen_.push_back(seen);
+      box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click()
+                                              : box->reject();
+    }
+  });
+  timer_.start();
+}
+
+PrintDialogWatcher::PrintDialogWatcher(bool accept, std::function<void(QPrintDialog&)> look) {
+  timer_.setInterval(kPollMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this, accept, look = std::move(look)] {
+    for (QPrintDialog* dialog : VisibleTopLevels<QPrintDialog>()) {
+      ++opened_;
+      if (look) look(*dialog);
+      accept ? dialog->accept() : dialog->reject();
+    }
+  });
+  timer_.start();
+}
+
+}  // namespace quorrin::test

@@ -1,0 +1,112 @@
+// "プリンタ設定" and "作成" on a real print server: what the dialog offers,
+// what OK and Cancel do to the printer the next sheet goes to, and a
+// system with printers but no default.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/errors.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/gui/print_server.h"
+
+namespace quorrin::test {
+namespace {
+
+// Picks the queue in the dialog's printer list.
+std::function<void(QPrintDialog&)> Choose(const QString& queue) {
+  return [queue](QPrintDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int index = printers->findText(queue);
+    ASSERT_GE(index, 0);
+    printers->setCurrentIndex(index);
+  };
+}
+
+class PrinterSetupServerTest : public FreshWindow {
+ protected:
+  void SetUp() override {
+    FreshWindow::SetUp();
+    ASSERT_TRUE(PrintServer::Run("add-queue second"));
+  }
+
+  void PrintSheet() {
+    MessageBoxWatcher boxes;
+    QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+    for (const SeenBox& box : boxes.seen()) ADD_FAILURE() << box.text;
+  }
+};
+
+TEST_F(PrinterSetupServerTest, TheDialogOffersThePrinterAndItsPaperOnly) {
+  QString current;
+  std::vector<std::string> shown_buttons;
+  bool output_options_hidden = false;
+  Qt::WindowModality modality = Qt::NonModal;
+  PrintDialogWatcher dialogs(false, [&](QPrintDialog& dialog) {
+    current = dialog.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+      if (button->isVisible()) shown_buttons.push_back(button->text().toStdString());
+    }
+    output_options_hidden =
+        !dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput"))->isVisible();
+    modality = dialog.windowModality();
+  });
+  EXPECT_FALSE(Form1->PrinterSetupDialog1->Execute());
+  EXPECT_EQ(dialogs.opened(), 1);
+  EXPECT_EQ(current.toStdString(), "capture");
+  EXPECT_EQ(shown_buttons, (std::vector<std::string>{"OK", "Cancel"}));
+  EXPECT_TRUE(output_options_hidden);
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+}
+
+TEST_F(PrinterSetupServerTest, OkSendsTheNextSheetsToTheChosenQueue) {
+  {
+    PrintDialogWatcher dialogs(true, Choose("second"));
+    EXPECT_TRUE(Form1->PrinterSetupDialog1->Execute());
+    EXPECT_EQ(dialogs.opened(), 1);
+  }
+  PrintSheet();
+  EXPECT_EQ(PrintServer::CompletedJobs("second"), 1);
+  EXPECT_EQ(PrintServer::CompletedJobs("capture"), 0);
+}
+
+TEST_F(PrinterSetupServerTest, CancelChangesNothing) {
+  {
+    PrintDialogWatcher dialogs(false, Choose("second"));
+    EXPECT_FALSE(Form1->PrinterSetupDialog1->Execute());
+  }
+  PrintSheet();
+  EXPECT_EQ(PrintServer::CompletedJobs("capture"), 1);
+  EXPECT_EQ(PrintServer::CompletedJobs("second"), 0);
+}
+
+TEST_F(PrinterSetupServerTest, PrintersWithoutADefaultOpenNoDialog) {
+  ASSERT_TRUE(PrintServer::Run("no-default"));
+  PrintDialogWatcher dialogs;
+  MessageBoxWatcher boxes;
+  QTest::mouseClick(WidgetOf(*Form1->Button2), Qt::LeftButton);
+  EXPECT_EQ(dialogs.opened(), 0);
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(boxes.seen()[0].text, "デフォルトプリンタが存在しません.");
+}
+
+TEST_F(PrinterSetupServerTest, OnceAPrinterIsChosenTheDialogNoLongerNeedsADefault) {
+  {
+    PrintDialogWatcher dialogs(true, Choose("second"));
+    ASSERT_TRUE(Form1->PrinterSetupDialog1->Execute());
+  }
+  ASSERT_TRUE(PrintServer::Run("no-default"));
+  QString current;
+  PrintDialogWatcher dialogs(false, [&](QPrintDialog& dialog) {
+    current = dialog.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+  });
+  EXPECT_FALSE(Form1->PrinterSetupDialog1->Execute());
+  EXPECT_EQ(dialogs.opened(), 1);
+  EXPECT_EQ(current.toStdString(), "second");
+}
+
+}  // namespace
+}  // namespace quorrin::test

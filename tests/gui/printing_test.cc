@@ -1,0 +1,154 @@
+// "作成" on a recording printer: what reaches the sheet, a second click
+// while the first sheet is being made, and closing the window meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "platform/recording_printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_printer.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace quorrin::test {
+namespace {
+
+// Runs `on_open` as each job opens, before anything is drawn, and notes
+// whether the window was still on the screen when the page was handed over.
+class ScriptedPrinter : public RecordingPrinter {
+ public:
+  ScriptedPrinter() : RecordingPrinter(4760, 6814) {}
+
+  std::function<void()> on_open;
+  bool window_visible_at_close = false;
+
+ protected:
+  Surface& OpenJob() override {
+    Surface& surface = RecordingPrinter::OpenJob();
+    if (on_open) on_open();
+    return surface;
+  }
+  void CloseJob() override {
+    RecordingPrinter::CloseJob();  // lets waiting events in first
+    window_visible_at_close = WidgetOf(*Form1)->isVisible();
+  }
+};
+
+// A click as the window system delivers it: queued, handled only when
+// events are let in.
+void PostClick(QWidget* widget) {
+  const QPointF at = QRectF(widget->rect()).center();
+  const QPointF global = widget->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(
+        widget, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
+}
+
+int CountOps(const DisplayList& ops, DisplayOp::Kind kind) {
+  int n = 0;
+  for (const DisplayOp& op : ops) n += op.kind == kind;
+  return n;
+}
+
+class PrintingTest : public FreshWindow {
+ protected:
+  void SetUp() override {
+    FreshWindow::SetUp();
+    SetApplicationPrinter(&printer_);
+  }
+
+  ScriptedPrinter printer_;
+};
+
+TEST_F(PrintingTest, TheSheetHasTheCountsAndTheWindowsPictures) {
+  Form1->SpinEdit1->SetText("2");
+  Form1->SpinEdit2->SetText("$1");
+  QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+  ASSERT_EQ(printer_.completed_jobs(), 1);
+  std::multiset<const Graphic*> drawn;
+  for (const DisplayOp& op : printer_.ops()) {
+    if (op.kind == DisplayOp::Kind::kStretchDraw) drawn.insert(op.graphic);
+  }
+  // Two clocks of twelve numerals each, and the name header once.
+  EXPECT_EQ(drawn.size(), 2u * 12u + 1u);
+  TImage* const numerals[] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
+                              Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
+                              Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12};
+  for (TImage* image : numerals) EXPECT_EQ(drawn.count(image->Picture()->Graphic()), 2u);
+  EXPECT_EQ(drawn.count(Form1->Image13->Picture()->Graphic()), 1u);
+}
+
+TEST_F(PrintingTest, AZeroCountIsShownAndPrintsNothing) {
+  MessageBoxWatcher watcher;
+  Form1->SpinEdit2->SetText("");
+  QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+  EXPECT_EQ(printer_.completed_jobs() + printer_.cancelled_jobs(), 0);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_EQ(watcher.seen()[0].text, "ゼロによる除算.");
+}
+
+TEST_F(PrintingTest, ASecondClickWhileTheSheetIsMadeIsRefusedAndTheFirstComesOut) {
+  MessageBoxWatcher watcher;
+  int opened = 0;
+  printer_.on_open = [&] {
+    if (++opened == 1) PostClick(WidgetOf(*Form1->Button1));
+  };
+  QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(printer_.completed_jobs(), 1);
+  EXPECT_EQ(printer_.cancelled_jobs(), 0);
+  EXPECT_EQ(CountOps(printer_.ops(), DisplayOp::Kind::kBeginDoc), 1);
+  EXPECT_EQ(CountOps(printer_.ops(), DisplayOp::Kind::kEndDoc), 1);
+  EXPECT_EQ(CountOps(printer_.ops(), DisplayOp::Kind::kStretchDraw), 4 * 3 * 12 + 1);
+  ASSERT_EQ(watcher.seen().size(), 1u);
+  EXPECT_EQ(watcher.seen()[0].title, "Quorrin");
+  EXPECT_EQ(watcher.seen()[0].text, "現在印刷中です.");
+}
+
+// Ends a Run that should have ended by itself, so a broken close fails the
+// test instead of hanging it.
+class RunGuard {
+ public:
+  RunGuard() {
+    QTimer::singleShot(10000, &context_, [this] {
+      timed_out_ = true;
+      Application->Terminate();
+    });
+  }
+  bool timed_out() const { return timed_out_; }
+
+ private:
+  QObject context_;
+  bool timed_out_ = false;
+};
+
+TEST_F(PrintingTest, ClosingWhileTheSheetIsMadeWaitsForTheSheetThenEndsRun) {
+  printer_.on_open = [&] {
+    QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
+  };
+  QTimer::singleShot(0, [] { QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton); });
+  RunGuard guard;
+  Application->Run();
+  EXPECT_FALSE(guard.timed_out());
+  EXPECT_EQ(printer_.completed_jobs(), 1);
+  EXPECT_TRUE(printer_.window_visible_at_close);
+  EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(PrintingTest, ClosingWhenIdleEndsRun) {
+  QTimer::singleShot(0, [this] { window()->close(); });
+  RunGuard guard;
+  Application->Run();
+  EXPECT_FALSE(guard.timed_out());
+  EXPECT_FALSE(window()->isVisible());
+  EXPECT_EQ(printer_.completed_jobs(), 0);
+}
+
+}  // namespace
+}  // namespace quorrin::test

@@ -1,0 +1,198 @@
+// The window as it first comes up, and how its controls take the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "platform/qt/ui/radio_group_widget.h"
+#include "platform/qt/ui/spin_edit_widget.h"
+#include "platform/recording_printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_printer.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace quorrin::test {
+namespace {
+
+constexpr char kCaption[] = "Quorrin作成　Ver1.02　2012.3.9";
+
+using WindowTest = FreshWindow;
+
+TEST_F(WindowTest, FreshStartShowsTheDefaults) {
+  EXPECT_EQ(Application->Title(), "Quorrin");
+  EXPECT_EQ(Form1->Caption(), kCaption);
+  EXPECT_EQ(Form1->ClientWidth(), 337);
+  EXPECT_EQ(Form1->ClientHeight(), 338);
+  EXPECT_EQ(Form1->SpinEdit1->Text(), "4");
+  EXPECT_EQ(Form1->SpinEdit2->Text(), "3");
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 5);
+  EXPECT_TRUE(WidgetOf<RadioGroupWidget>(*Form1->RadioGroup1)->button(5)->isChecked());
+  EXPECT_EQ(Form1->RadioGroup1->Items(),
+            (std::vector<std::string>{"何時", "何時半", "何時･何時半", "１０分単位", "５分単位",
+                                      "１分単位"}));
+  EXPECT_EQ(Form1->Label1->Caption(), "たて問題数");
+  EXPECT_EQ(Form1->Label2->Caption(), "よこ問題数");
+  EXPECT_EQ(Form1->Label3->Caption(), kCaption);
+  EXPECT_EQ(Form1->Button1->Caption(), "作成");
+  EXPECT_EQ(Form1->Button2->Caption(), "プリンタ設定");
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
+  EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
+  struct Place {
+    TControl* control;
+    int left, top, width, height;
+    bool visible;
+  };
+  const Place places[] = {
+      {Form1->RadioGroup1, 8, 8, 137, 217, true}, {Form1->Label1, 176, 16, 80, 16, true},
+      {Form1->SpinEdit1, 272, 16, 41, 26, true},  {Form1->Label2, 176, 48, 80, 16, true},
+      {Form1->SpinEdit2, 272, 48, 41, 26, true},  {Form1->Button2, 240, 80, 73, 25, true},
+      {Form1->Button1, 176, 112, 137, 41, true},  {Form1->Image1, 56, 8, 32, 32, false},
+      {Form1->Image4, 168, 8, 32, 32, false},     {Form1->Image6, 88, 48, 32, 32, false},
+      {Form1->Image12, 168, 88, 32, 32, false},   {Form1->Image13, 56, 128, 65, 33, false},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.control->Name());
+    EXPECT_EQ(place.control->Left(), place.left);
+    EXPECT_EQ(place.control->Top(), place.top);
+    EXPECT_EQ(place.control->Width(), place.width);
+    EXPECT_EQ(place.control->Height(), place.height);
+    EXPECT_EQ(place.control->Visible(), place.visible);
+  }
+  // Label3 is as wide as its text and 12 pixels high.
+  auto* label3 = WidgetOf<QLabel>(*Form1->Label3);
+  EXPECT_EQ(Form1->Label3->Left(), 8);
+  EXPECT_EQ(Form1->Label3->Top(), 304);
+  EXPECT_EQ(Form1->Label3->Width(), label3->fontMetrics().horizontalAdvance(label3->text()));
+  EXPECT_GT(Form1->Label3->Width(), 100);
+  EXPECT_EQ(Form1->Label3->Height(), 12);
+}
+
+TEST_F(WindowTest, WindowsFaceNamesFindTheIpaGothicFaces) {
+  struct Face {
+    QWidget* widget;
+    const char* family;
+    int pixel_size;
+  };
+  const Face faces[] = {
+      {window(), "IPAPGothic", 12},
+      {WidgetOf(*Form1->Button2), "IPAPGothic", 12},  // the window's font
+      {WidgetOf(*Form1->Button1), "IPAPGothic", 16},
+      {WidgetOf<SpinEditWidget>(*Form1->SpinEdit1)->edit(), "IPAPGothic", 16},
+      {WidgetOf(*Form1->Label1), "IPAGothic", 16},
+      {WidgetOf<RadioGroupWidget>(*Form1->RadioGroup1)->button(0), "IPAGothic", 16},
+      {WidgetOf(*Form1->Label3), "IPAPGothic", 12},
+  };
+  for (const Face& face : faces) {
+    SCOPED_TRACE(face.widget->metaObject()->className());
+    const QFontInfo info(face.widget->font());
+    EXPECT_EQ(info.family().toStdString(), face.family);
+    EXPECT_EQ(info.pixelSize(), face.pixel_size);
+  }
+}
+
+// What the screen shows: green behind everything, yellow in Label3's text,
+// white in the counts' edits and the radio group's items.
+TEST_F(WindowTest, ColoursOnTheScreen) {
+  const QImage shot = window()->grab().toImage();
+  auto has = [&](QRect area, QColor colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (shot.pixelColor(x, y) == colour) return true;
+      }
+    }
+    return false;
+  };
+  const QColor green(0, 128, 0), yellow(255, 255, 0), white(255, 255, 255);
+  EXPECT_EQ(shot.pixelColor(2, 2), green);
+  EXPECT_EQ(shot.pixelColor(330, 330), green);
+  EXPECT_TRUE(has(WidgetOf(*Form1->Label3)->geometry(), yellow));
+  EXPECT_FALSE(has(WidgetOf(*Form1->Label1)->geometry(), yellow));
+  EXPECT_TRUE(has(WidgetOf(*Form1->Label1)->geometry(), white));
+  // Inside the edit's frame, left of its buttons: a green field, white "4".
+  const QRect field(274, 18, 20, 22);
+  EXPECT_TRUE(has(field, green));
+  EXPECT_TRUE(has(field, white));
+}
+
+TEST_F(WindowTest, TabGoesRoundInTabOrder) {
+  QWidget* const expected[] = {
+      WidgetOf<SpinEditWidget>(*Form1->SpinEdit1)->edit(),
+      WidgetOf<SpinEditWidget>(*Form1->SpinEdit2)->edit(),
+      WidgetOf(*Form1->Button2),
+      // The group is entered at its selected item.
+      WidgetOf<RadioGroupWidget>(*Form1->RadioGroup1)->button(5),
+      WidgetOf(*Form1->Button1),
+  };
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+  }
+}
+
+TEST_F(WindowTest, TheSelectionMovesButIsNeverCleared) {
+  auto* group = WidgetOf<RadioGroupWidget>(*Form1->RadioGroup1);
+  QTest::mouseClick(group->button(2), Qt::LeftButton);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+  QTest::mouseClick(group->button(2), Qt::LeftButton);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+  QTest::keyClick(group->button(2), Qt::Key_Space);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 1);
+}
+
+TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButtonAndEscapeDoesNothing) {
+  RecordingPrinter printer(4760, 6814);
+  SetApplicationPrinter(&printer);
+  QWidget* button1 = WidgetOf(*Form1->Button1);
+  QTest::keyClick(button1, Qt::Key_Escape);
+  EXPECT_EQ(printer.completed_jobs(), 0);
+  EXPECT_TRUE(window()->isVisible());
+  QTest::keyClick(button1, Qt::Key_Return);
+  EXPECT_EQ(printer.completed_jobs(), 1);
+  QTest::keyClick(button1, Qt::Key_Space);
+  EXPECT_EQ(printer.completed_jobs(), 2);
+  // In an edit, Enter is only refused: no button is the default.
+  QTest::keyClick(WidgetOf<SpinEditWidget>(*Form1->SpinEdit1)->edit(), Qt::Key_Return);
+  EXPECT_EQ(printer.completed_jobs(), 2);
+}
+
+TEST_F(WindowTest, HiddenHoldersCarryTheBuiltInPictures) {
+  TImage* const images[] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
+                            Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
+                            Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12,
+                            Form1->Image13};
+  for (TImage* image : images) {
+    SCOPED_TRACE(image->Name());
+    ASSERT_NE(image->Picture()->Graphic(), nullptr);
+    EXPECT_GT(image->Picture()->Graphic()->Width(), 0);
+  }
+  // Thirteen different pictures.
+  for (size_t i = 0; i < 13; ++i) {
+    for (size_t j = i + 1; j < 13; ++j) {
+      EXPECT_NE(images[i]->Picture()->Graphic()->Pixels().pixels,
+                images[j]->Picture()->Graphic()->Pixels().pixels)
+          << i << " " << j;
+    }
+  }
+}
+
+TEST_F(WindowTest, TheWindowHasTheProgramIcon) {
+  const QIcon icon = window()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+}
+
+}  // namespace
+}  // namespace quorrin::test
