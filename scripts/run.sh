@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Quorrin and makes one practice sheet.
+# Builds Quorrin and runs it: the window when there is a display to show it
+# on, otherwise one sheet written to sheet.pdf by the sheet tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,5 +8,8 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
-build/release/cli/quorrin-sheet --format ops -o sheet.ops "$@"
-echo "Wrote sheet.ops, the drawing calls of one sheet (see README.md)." >&2
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/app/quorrin "$@"
+fi
+echo "run.sh: no display here, so instead of opening the window this makes one sheet" >&2
+exec build/release/cli/quorrin-sheet --format pdf -o sheet.pdf "$@"
