@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libturbojpeg0-dev libcups2-dev libpng-dev
   # tests: private print server, inspecting what it received, a real display
   cups-daemon cups-client poppler-utils libjpeg-turbo-progs
-  xvfb xauth xdotool x11-apps imagemagick locales time bc
+  xvfb xauth xdotool x11-apps x11-utils libx11-dev imagemagick locales time bc
   # fonts the window asks for, and the ones the artwork is drawn with
   fonts-ipafont-gothic fonts-klee fonts-dejavu-core fonts-dejavu-extra
   # artwork generator

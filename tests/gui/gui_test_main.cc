@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "app/program_setup.h"
+#include "tests/gui/gui_test_support.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  const quorrin::test::RuntimeDir runtime;
   // No printer of this machine takes part: a test that wants one starts its
   // own print server and points CUPS_SERVER at it.
   setenv("CUPS_SERVER", "/nonexistent/cups.sock", /*overwrite=*/0);

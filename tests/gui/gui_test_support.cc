@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QSet>
 #include <QTest>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/ui/application.h"
 #include "platform/ui/application_printer.h"
@@ -26,6 +28,20 @@ std::vector<W*> VisibleTopLevels() {
 }
 
 }  // namespace
+
+RuntimeDir::RuntimeDir() {
+  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  char folder[] = "/tmp/quorrin-gui.XXXXXX";  // mkdtemp makes it 0700
+  if (mkdtemp(folder) == nullptr) return;
+  made_ = folder;
+  setenv("XDG_RUNTIME_DIR", folder, 1);
+}
+
+RuntimeDir::~RuntimeDir() {
+  if (made_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(made_, ignored);
+}
 
 void FreshWindow::SetUp() {
   Application->CreateForm(Form1);

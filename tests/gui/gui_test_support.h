@@ -18,6 +18,19 @@
 
 namespace quorrin::test {
 
+// Gives Qt a private XDG_RUNTIME_DIR (mode 0700) for the process when it
+// has none, and removes it again.
+class RuntimeDir {
+ public:
+  RuntimeDir();
+  RuntimeDir(const RuntimeDir&) = delete;
+  RuntimeDir& operator=(const RuntimeDir&) = delete;
+  ~RuntimeDir();
+
+ private:
+  std::string made_;
+};
+
 // Form1 as the program makes it, shown and active, and gone again after
 // the test.
 class FreshWindow : public ::testing::Test {

@@ -47,8 +47,10 @@ bool PrintServer::Run(const std::string& command) {
   const std::string script = QUORRIN_PRINT_SERVER_SCRIPT;
   const std::string verb = command.substr(0, command.find(' '));
   const std::string rest = command.size() > verb.size() ? command.substr(verb.size()) : "";
-  return std::system((script + " " + verb + " '" + Dir() + "'" + rest + " >/dev/null").c_str()) ==
-         0;
+  // LC_ALL=C: the script reads bash's EPOCHREALTIME, whose decimal
+  // separator follows the locale, and then no longer finds its deadlines.
+  return std::system(("LC_ALL=C " + script + " " + verb + " '" + Dir() + "'" + rest + " >/dev/null")
+                         .c_str()) == 0;
 }
 
 int PrintServer::CompletedJobs(const std::string& queue) {

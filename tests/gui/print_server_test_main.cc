@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "app/program_setup.h"
+#include "tests/gui/gui_test_support.h"
 #include "tests/gui/print_server.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  const quorrin::test::RuntimeDir runtime;
   unsetenv("PRINTER");
   unsetenv("LPDEST");
   quorrin::test::PrintServer server;

@@ -5,9 +5,12 @@
 set -uo pipefail
 program=$1
 close_window=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
+# Under LeakSanitizer, what fontconfig keeps until the end is not a leak of ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
 
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 640x400x24" bash -c '
   program=$1 close_window=$2 work=$3

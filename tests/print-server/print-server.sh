@@ -90,7 +90,7 @@ alive() {
 }
 
 now_ms() {
-  echo $((${EPOCHREALTIME/./} / 1000))
+  echo $((${EPOCHREALTIME/[.,]/} / 1000))
 }
 
 running() {
