@@ -14,6 +14,7 @@ namespace quorrin {
 // on them, yet a job that fails while it is drawn must leave nothing behind.
 // Their printers therefore draw the job onto this page and paint it onto the
 // device only when the job closes; a cancelled job is simply forgotten.
+// The PNG printer keeps its page here too, to paint it a band at a time.
 //
 // Each call is kept with the complete pen and brush it was drawn with, so a
 // replay paints exactly what was drawn, whatever the replaying surface held

@@ -117,8 +117,9 @@ void WriteGreyPng(const std::string& path, QSize size, int32_t dpi, const BandPa
   if (!file.open(QIODevice::WriteOnly)) throw WriteError(path, file.errorString());
   Output out{&file};
   if (!EncodeGreyPng(size, dpi, paint, out)) {
-    throw WriteError(path, out.failed || out.libpng_message[0] == '\0' ? file.errorString()
-                                                           : QString(out.libpng_message));
+    throw WriteError(path, out.failed || out.libpng_message[0] == '\0'
+                               ? file.errorString()
+                               : QString(out.libpng_message));
   }
   if (!file.commit()) throw WriteError(path, file.errorString());
 }

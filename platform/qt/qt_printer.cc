@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QRect>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -82,25 +83,18 @@ Surface& QtPrinter::OpenJob() {
 }
 
 void QtPrinter::CloseJob() {
-  struct EndJob {
-    QtPrinter& printer;
-    ~EndJob() {
-      printer.page_.Clear();
-      printer.job_printer_.reset();
-    }
-  } end_job{*this};
-
-  QPrinter& printer = *job_printer_;
-  // The queue may have gone while the sheet was drawn; CUPS would take the
-  // job for it without a word.
-  if (QPrinterInfo::printerInfo(printer.printerName()).isNull()) {
+  // Taken first, so that the next job starts afresh whatever happens here.
+  const DeferredPage page = std::exchange(page_, {});
+  const std::shared_ptr<QPrinter> printer = std::move(job_printer_);
+  // The queue may have gone while the sheet was drawn, and Qt would not say.
+  if (QPrinterInfo::printerInfo(printer->printerName()).isNull()) {
     throw PrinterError(messages::kPrinterNotValid);
   }
   QPainter painter;
-  if (!painter.begin(&printer)) throw PrinterError(messages::kPrinterNotValid);
+  if (!painter.begin(printer.get())) throw PrinterError(messages::kPrinterNotValid);
   {
-    QtSurface surface(painter, PaintRect(printer).size(), images_);
-    page_.ReplayOnto(surface);
+    QtSurface surface(painter, PaintRect(*printer).size(), images_);
+    page.ReplayOnto(surface);
   }
   RunAbortProc();
   painter.end();

@@ -21,7 +21,8 @@ namespace quorrin {
 // and every time a job opens. Needs a QGuiApplication.
 //
 // The page size is the queue's printable area at the resolution Qt gives a
-// high-resolution QPrinter, read from Qt each time without opening a job.
+// high-resolution QPrinter (1200 dpi on a CUPS queue, whatever its PPD
+// says), read from Qt each time without opening a job.
 // Reading it, and opening a job, fail with "デフォルトプリンタが存在しません"
 // when there is no default printer (also when there are printers but none is
 // the default: Qt would quietly take the first) and with

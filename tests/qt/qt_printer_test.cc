@@ -1,0 +1,197 @@
+// The real printer against a private CUPS server (tests/print-server), a
+// fresh one for every case. Each case runs in a process of its own (see
+// CMakeLists.txt): libcups settles on a server the first time it is used.
+#include "platform/qt/qt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/errors.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace quorrin {
+namespace {
+
+using test::PrintSheets;
+
+std::string ErrorOf(const std::function<void()>& action) {
+  return test::MessageOf<PrinterError>(action);
+}
+
+struct Job {
+  std::string title;
+  std::string file;
+};
+
+class QtPrinterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/quorrin-cups.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    dir_ = dir;
+    // CUPS answers in the process's language, and the cases compare its
+    // words.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setlocale(LC_ALL, "C.UTF-8");
+    Server("start");
+    // Only this server, and no default named outside it.
+    setenv("CUPS_SERVER", (dir_ + "/cups.sock").c_str(), 1);
+    setenv("CUPS_SERVERROOT", (dir_ + "/etc").c_str(), 1);
+    setenv("HOME", (dir_ + "/etc").c_str(), 1);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+  }
+
+  void TearDown() override {
+    Server("stop");
+    std::filesystem::remove_all(dir_);
+  }
+
+  void Server(const std::string& command) {
+    std::istringstream words(command);
+    std::string verb, rest;
+    words >> verb;
+    std::getline(words, rest);
+    test::Output(std::string("'") + QUORRIN_PRINT_SERVER + "' " + verb + " '" + dir_ + "'" + rest +
+                 " >/dev/null");
+  }
+
+  std::vector<Job> Jobs() {
+    std::istringstream lines(
+        test::Output(std::string("'") + QUORRIN_PRINT_SERVER + "' jobs '" + dir_ + "'"));
+    std::vector<Job> jobs;
+    for (std::string line; std::getline(lines, line);) {
+      const size_t first_tab = line.find('\t');
+      const size_t second_tab = line.find('\t', first_tab + 1);
+      jobs.push_back(
+          {line.substr(first_tab + 1, second_tab - first_tab - 1), line.substr(second_tab + 1)});
+    }
+    return jobs;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(QtPrinterTest, OneSheetIsOneJobOfOnePageWithAnEmptyTitle) {
+  QtPrinter printer;
+  PrintSheets(printer);
+  EXPECT_FALSE(printer.Printing());
+  const std::vector<Job> jobs = Jobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].title, "");
+  EXPECT_EQ(test::PdfInfo(jobs[0].file, "Pages"), "1");
+  EXPECT_EQ(test::PdfInfo(jobs[0].file, "Title"), "");
+  EXPECT_EQ(test::PdfInfo(jobs[0].file, "Page size"), "595 x 842 pts (A4)");
+}
+
+TEST_F(QtPrinterTest, PageSizeIsTheQueuesPrintableArea) {
+  // Qt gives a high-resolution printer 1200 dpi on this queue and takes the
+  // PPD's margins in whole points (12 each, 200 pixels): A4 is 9917 x 14033
+  // pixels less 400 each way.
+  QtPrinter printer;
+  EXPECT_EQ(printer.PageWidth(), 9517);
+  EXPECT_EQ(printer.PageHeight(), 13633);
+
+  // The setup dialog's paper and orientation are kept.
+  QPrinter chosen(QPrinter::HighResolution);
+  chosen.setPrinterName("capture");
+  chosen.setPageSize(QPageSize(QPageSize::Letter));
+  chosen.setPageOrientation(QPageLayout::Landscape);
+  printer.SelectPrinter(chosen);
+  EXPECT_EQ(printer.PageWidth(), 12800);
+  EXPECT_EQ(printer.PageHeight(), 9800);
+  PrintSheets(printer);
+  const std::vector<Job> jobs = Jobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(test::PdfInfo(jobs[0].file, "Page size"), "792 x 612 pts (letter)");
+}
+
+TEST_F(QtPrinterTest, NoPrintersAtAll) {
+  Server("delete-queue capture");
+  QtPrinter printer;
+  EXPECT_EQ(ErrorOf([&] { printer.PageHeight(); }), "デフォルトプリンタが存在しません");
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "デフォルトプリンタが存在しません");
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(Jobs().empty());
+}
+
+TEST_F(QtPrinterTest, PrintersButNoDefault) {
+  Server("add-queue other");
+  Server("no-default");
+  QtPrinter printer;
+  EXPECT_EQ(ErrorOf([&] { printer.PageHeight(); }), "デフォルトプリンタが存在しません");
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "デフォルトプリンタが存在しません");
+  EXPECT_TRUE(Jobs().empty());
+}
+
+TEST_F(QtPrinterTest, ChosenQueueDeletedBeforeTheSheet) {
+  Server("add-queue other");
+  QtPrinter printer;
+  printer.SelectPrinter("other");
+  EXPECT_EQ(printer.PageHeight(), 13633);
+  Server("delete-queue other");
+  EXPECT_EQ(ErrorOf([&] { printer.PageHeight(); }), "選択したプリンタは有効ではありません");
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "選択したプリンタは有効ではありません");
+  EXPECT_TRUE(Jobs().empty());
+}
+
+TEST_F(QtPrinterTest, ChosenQueueDeletedWhileTheSheetIsDrawn) {
+  Server("add-queue other");
+  QtPrinter printer;
+  printer.SelectPrinter("other");
+  bool deleted = false;
+  printer.SetAbortProc([&] {
+    if (!std::exchange(deleted, true)) Server("delete-queue other");
+  });
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "選択したプリンタは有効ではありません");
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(Jobs().empty());
+}
+
+TEST_F(QtPrinterTest, QueueRefusingJobs) {
+  Server("reject capture");
+  QtPrinter printer;
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }),
+            "Destination \"capture\" is not accepting jobs.");
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(Jobs().empty());
+  // The refusal does not stick: once the queue takes jobs again, so do we.
+  Server("accept capture");
+  PrintSheets(printer);
+  EXPECT_EQ(Jobs().size(), 1u);
+}
+
+TEST_F(QtPrinterTest, ServerStopped) {
+  QtPrinter printer;
+  EXPECT_EQ(printer.PageHeight(), 13633);
+  Server("stop");
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "デフォルトプリンタが存在しません");
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(Jobs().empty());
+}
+
+TEST_F(QtPrinterTest, CancelledJobReachesNoQueue) {
+  QtPrinter printer;
+  {
+    PrintJob job(printer);
+    printer.GetCanvas().MoveTo(0, 0);
+    printer.GetCanvas().LineTo(500, 500);
+  }
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(Jobs().empty());
+  PrintSheets(printer);
+  EXPECT_EQ(Jobs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorrin
