@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QRect>
+#include <optional>
 #include <utility>
 
 #include "platform/errors.h"
@@ -47,11 +48,39 @@ void QtPrinter::SelectPrinter(const std::string& name) {
   printer_.reset();
 }
 
+namespace {
+
+// The queue's own default resolution, as the print service reports it. Qt
+// gives every high-resolution printer 1200 dpi whatever the queue says, and
+// since pen widths are device pixels that would print every line at half
+// its width on a 600 dpi printer.
+std::optional<int> QueueResolution(const QString& name) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+  if (dest == nullptr) return std::nullopt;
+  std::optional<int> dpi;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    if (ipp_attribute_t* resolution =
+            cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+      int y = 0;
+      ipp_res_t units = IPP_RES_PER_INCH;
+      const int x = ippGetResolution(resolution, 0, &y, &units);
+      if (x > 0 && units == IPP_RES_PER_INCH) dpi = x;
+      if (x > 0 && units == IPP_RES_PER_CM) dpi = (x * 254 + 50) / 100;
+    }
+    cupsFreeDestInfo(info);
+  }
+  cupsFreeDests(1, dest);
+  return dpi;
+}
+
+}  // namespace
+
 std::shared_ptr<QPrinter> QtPrinter::MakePrinter(const QString& name) const {
   // Made on the queue itself rather than moved there with setPrinterName(),
   // which would keep the previous queue's margins where they are larger.
   auto printer =
       std::make_shared<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+  if (const std::optional<int> dpi = QueueResolution(name)) printer->setResolution(*dpi);
   if (chosen_paper_) printer->setPageSize(*chosen_paper_);
   printer->setPageOrientation(chosen_orientation_);
   printer->setDocName(QString());

@@ -94,12 +94,12 @@ TEST_F(QtPrinterTest, OneSheetIsOneJobOfOnePageWithAnEmptyTitle) {
 }
 
 TEST_F(QtPrinterTest, PageSizeIsTheQueuesPrintableArea) {
-  // Qt gives a high-resolution printer 1200 dpi on this queue and takes the
-  // PPD's margins in whole points (12 each, 200 pixels): A4 is 9917 x 14033
-  // pixels less 400 each way.
+  // At the queue's own 600 dpi (Qt alone would take 1200), with the PPD's
+  // margins taken in whole points (12 each, 100 pixels): A4 is 4958 x 7017
+  // pixels less 200 each way.
   QtPrinter printer;
-  EXPECT_EQ(printer.PageWidth(), 9517);
-  EXPECT_EQ(printer.PageHeight(), 13633);
+  EXPECT_EQ(printer.PageWidth(), 4758);
+  EXPECT_EQ(printer.PageHeight(), 6817);
 
   // The setup dialog's paper and orientation are kept.
   QPrinter chosen(QPrinter::HighResolution);
@@ -107,8 +107,8 @@ TEST_F(QtPrinterTest, PageSizeIsTheQueuesPrintableArea) {
   chosen.setPageSize(QPageSize(QPageSize::Letter));
   chosen.setPageOrientation(QPageLayout::Landscape);
   printer.SelectPrinter(chosen);
-  EXPECT_EQ(printer.PageWidth(), 12800);
-  EXPECT_EQ(printer.PageHeight(), 9800);
+  EXPECT_EQ(printer.PageWidth(), 6400);
+  EXPECT_EQ(printer.PageHeight(), 4900);
   PrintSheets(printer);
   const std::vector<Job> jobs = Jobs();
   ASSERT_EQ(jobs.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(QtPrinterTest, ChosenQueueDeletedBeforeTheSheet) {
   Server("add-queue other");
   QtPrinter printer;
   printer.SelectPrinter("other");
-  EXPECT_EQ(printer.PageHeight(), 13633);
+  EXPECT_EQ(printer.PageHeight(), 6817);
   Server("delete-queue other");
   EXPECT_EQ(ErrorOf([&] { printer.PageHeight(); }), "選択したプリンタは有効ではありません");
   EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "選択したプリンタは有効ではありません");
@@ -173,7 +173,7 @@ TEST_F(QtPrinterTest, QueueRefusingJobs) {
 
 TEST_F(QtPrinterTest, ServerStopped) {
   QtPrinter printer;
-  EXPECT_EQ(printer.PageHeight(), 13633);
+  EXPECT_EQ(printer.PageHeight(), 6817);
   Server("stop");
   EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "デフォルトプリンタが存在しません");
   EXPECT_FALSE(printer.Printing());
