@@ -26,6 +26,12 @@ FilePage RequestedPage(const Options& options) {
 // anything on, nor anything to show.
 std::unique_ptr<QGuiApplication> StartPrintSupport() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A tool run from a plain shell often has no runtime folder; Qt's remark
+  // about it says nothing about the sheets.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith("QStandardPaths:")) return;
+    std::cerr << (type == QtWarningMsg ? "warning: " : "") << message.toStdString() << '\n';
+  });
   static int argc = 1;
   static char name[] = "quorrin-sheet";
   static char* argv[] = {name, nullptr};
