@@ -49,10 +49,12 @@ std::string NumberedPagePath(const std::string& path, int page) {
   return path.substr(0, dot) + "-" + std::to_string(page) + path.substr(dot);
 }
 
+FilePrinter::FilePrinter(const FilePage& page) : page_(Checked(page)) {}
+
 // --- PdfPrinter -------------------------------------------------------------
 
 PdfPrinter::PdfPrinter(std::string path, const FilePage& page)
-    : path_(std::move(path)), page_(Checked(page)) {}
+    : FilePrinter(page), path_(std::move(path)) {}
 
 PdfPrinter::~PdfPrinter() {
   try {
@@ -73,12 +75,12 @@ void PdfPrinter::StartFile() {
   if (!file->open(QIODevice::WriteOnly)) throw WriteError(path_, file->errorString());
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setTitle(QString());
-  writer->setResolution(page_.dpi);
+  writer->setResolution(page().dpi);
   // The painter gets the whole sheet, margins zero; the printable area is
   // placed on it by translating, since Qt would round margins to points.
-  const PageArea& area = page_.printable;
-  const QSizeF sheet(SheetPoints(page_.paper.width, area.left + area.width, page_.dpi),
-                     SheetPoints(page_.paper.height, area.top + area.height, page_.dpi));
+  const PageArea& area = page().printable;
+  const QSizeF sheet(SheetPoints(page().paper.width, area.left + area.width, page().dpi),
+                     SheetPoints(page().paper.height, area.top + area.height, page().dpi));
   writer->setPageLayout(
       QPageLayout(QPageSize(sheet, QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF()));
@@ -100,9 +102,9 @@ void PdfPrinter::CloseJob() {
     throw WriteError(path_, file_->errorString());
   }
   painter_->save();
-  painter_->translate(page_.printable.left, page_.printable.top);
+  painter_->translate(page().printable.left, page().printable.top);
   {
-    QtSurface surface(*painter_, QSize(page_.printable.width, page_.printable.height), images_);
+    QtSurface surface(*painter_, PrintableSize(), images());
     drawn.ReplayOnto(surface);
   }
   painter_->restore();
@@ -125,7 +127,7 @@ void PdfPrinter::Finish() {
 // --- PngPrinter -------------------------------------------------------------
 
 PngPrinter::PngPrinter(std::string path, const FilePage& page)
-    : path_(std::move(path)), page_(Checked(page)) {}
+    : FilePrinter(page), path_(std::move(path)) {}
 
 Surface& PngPrinter::OpenJob() {
   drawn_.Clear();
@@ -135,14 +137,14 @@ Surface& PngPrinter::OpenJob() {
 void PngPrinter::CloseJob() {
   const DeferredPage drawn = std::exchange(drawn_, {});
   RunAbortProc();
-  const QSize size(page_.printable.width, page_.printable.height);
-  WriteGreyPng(NumberedPagePath(path_, pages_ + 1), size, page_.dpi, [&](QImage& band, int top) {
+  const QSize size = PrintableSize();
+  WriteGreyPng(NumberedPagePath(path_, pages_ + 1), size, page().dpi, [&](QImage& band, int top) {
     band.fill(Qt::white);
     QPainter painter(&band);
     // An integer shift: the band's pixels come out exactly as
     // they would on the whole page.
     painter.translate(0, -top);
-    QtSurface surface(painter, size, images_);
+    QtSurface surface(painter, size, images());
     drawn.ReplayOnto(surface);
   });
   ++pages_;
@@ -150,21 +152,21 @@ void PngPrinter::CloseJob() {
 
 // --- ImagePrinter -----------------------------------------------------------
 
-ImagePrinter::ImagePrinter(const FilePage& page) : page_(Checked(page)) {}
+ImagePrinter::ImagePrinter(const FilePage& page) : FilePrinter(page) {}
 
 Surface& ImagePrinter::OpenJob() {
-  const QSize size(page_.printable.width, page_.printable.height);
+  const QSize size = PrintableSize();
   image_ = QImage(size, QImage::Format_RGB32);
   if (image_.isNull()) {
     throw Error("not enough memory for a page of " + std::to_string(size.width()) + "x" +
                 std::to_string(size.height()) + " pixels");
   }
   image_.fill(Qt::white);
-  const int dots_per_metre = static_cast<int>(std::lround(page_.dpi * kInchesPerMetre));
+  const int dots_per_metre = static_cast<int>(std::lround(page().dpi * kInchesPerMetre));
   image_.setDotsPerMeterX(dots_per_metre);
   image_.setDotsPerMeterY(dots_per_metre);
   painter_.begin(&image_);
-  surface_.emplace(painter_, size, images_);
+  surface_.emplace(painter_, size, images());
   return *surface_;
 }
 

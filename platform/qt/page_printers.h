@@ -37,12 +37,30 @@ FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape);
 // place once complete, so a failure leaves no partial file and leaves alone
 // whatever had the name before; it throws Error naming the path.
 
+// What the file printers share: the page they report and the pictures
+// converted for it.
+class FilePrinter : public Printer {
+ protected:
+  explicit FilePrinter(const FilePage& page);
+
+  const FilePage& page() const { return page_; }
+  QSize PrintableSize() const { return {page_.printable.width, page_.printable.height}; }
+  GraphicImages& images() { return images_; }
+
+  int32_t QueryPageWidth() override { return page_.printable.width; }
+  int32_t QueryPageHeight() override { return page_.printable.height; }
+
+ private:
+  FilePage page_;
+  GraphicImages images_;
+};
+
 // All jobs of one run as successive pages of one PDF file, with an empty
 // title. A job is kept until it closes and only then painted into the file
 // (see DeferredPage), so a cancelled job leaves no page; the file is created
 // when the first job closes, so a run whose jobs were all cancelled leaves
 // none. Each picture is embedded once however often it is drawn.
-class PdfPrinter final : public Printer {
+class PdfPrinter final : public FilePrinter {
  public:
   PdfPrinter(std::string path, const FilePage& page);
   // Finishes the file if Finish() was not called, ignoring any failure.
@@ -54,8 +72,6 @@ class PdfPrinter final : public Printer {
   int pages() const { return pages_; }
 
  protected:
-  int32_t QueryPageWidth() override { return page_.printable.width; }
-  int32_t QueryPageHeight() override { return page_.printable.height; }
   Surface& OpenJob() override;
   void CloseJob() override;
   void CancelJob() noexcept override { drawn_.Clear(); }
@@ -64,9 +80,7 @@ class PdfPrinter final : public Printer {
   void StartFile();
 
   std::string path_;
-  FilePage page_;
   DeferredPage drawn_;  // the open job
-  GraphicImages images_;
   // Made with the first page, in this order, and torn down in reverse.
   std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
@@ -80,31 +94,27 @@ class PdfPrinter final : public Printer {
 // until it closes and then painted a band of rows at a time straight into
 // the encoder, so a 600 dpi page never sits in memory whole; a cancelled
 // job leaves no file.
-class PngPrinter final : public Printer {
+class PngPrinter final : public FilePrinter {
  public:
   PngPrinter(std::string path, const FilePage& page);
 
   int pages() const { return pages_; }
 
  protected:
-  int32_t QueryPageWidth() override { return page_.printable.width; }
-  int32_t QueryPageHeight() override { return page_.printable.height; }
   Surface& OpenJob() override;
   void CloseJob() override;
   void CancelJob() noexcept override { drawn_.Clear(); }
 
  private:
   std::string path_;
-  FilePage page_;
   DeferredPage drawn_;  // the open job
-  GraphicImages images_;
   int pages_ = 0;
 };
 
 // Paints each job straight onto a white RGB32 image of the printable area,
 // device pixel (0, 0) at the image's top-left, and keeps the last one; a
 // cancelled job's image is dropped.
-class ImagePrinter final : public Printer {
+class ImagePrinter final : public FilePrinter {
  public:
   explicit ImagePrinter(const FilePage& page);
 
@@ -113,16 +123,12 @@ class ImagePrinter final : public Printer {
   QImage TakePage() { return std::exchange(last_page_, {}); }
 
  protected:
-  int32_t QueryPageWidth() override { return page_.printable.width; }
-  int32_t QueryPageHeight() override { return page_.printable.height; }
   // Throws Error when the page's image cannot be allocated.
   Surface& OpenJob() override;
   void CloseJob() override;
   void CancelJob() noexcept override;
 
  private:
-  FilePage page_;
-  GraphicImages images_;
   QImage image_;  // the open job's
   QPainter painter_;
   std::optional<QtSurface> surface_;
