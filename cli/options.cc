@@ -160,7 +160,7 @@ a printer, or as the list of their drawing calls.
   --format png    8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)
   --format ops    the display list: one drawing call a line (standard output
                   without -o)
-  -o, --output FILE   where to write
+  -o, --output FILE   where to write; - for standard output
   --printer [NAME]    print instead: on the default printer, or on queue NAME;
                       one job of one page a sheet
   --list-printers     list the printers, the default marked with *

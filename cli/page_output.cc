@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/output_target.h"
 #include "cli/sheet_run.h"
 #include "platform/qt/page_printers.h"
 #include "platform/qt/qt_printer.h"
@@ -38,22 +39,41 @@ std::unique_ptr<QGuiApplication> StartPrintSupport() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void SayWhere(const std::string& path, int pages, const char* what) {
-  std::cerr << "quorrin-sheet: wrote " << pages << ' ' << what << (pages == 1 ? "" : "s")
-            << " to " << path << '\n';
+void SayWhere(const OutputTarget& output, int pages, const char* what) {
+  std::cerr << "quorrin-sheet: wrote " << pages << ' ' << what << (pages == 1 ? "" : "s") << " to "
+            << output.FirstName() << '\n';
+}
+
+// Closes `output` after the sheets; a failure there fails the run too.
+ExitStatus Close(OutputTarget& output, ExitStatus status) {
+  try {
+    output.Close();
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return ExitStatus::kSheetFailed;
+  }
+  return status;
 }
 
 }  // namespace
 
 ExitStatus WritePdf(const Options& options) {
-  const std::string path = options.output_path.value_or("sheet.pdf");
+  OutputTarget output(options.output_path.value_or("sheet.pdf"), OutputTarget::Layout::kOneFile,
+                      OutputTarget::Hold::kWholePieces);
   const BuiltinPictures pictures;
   try {
-    PdfPrinter printer(path, RequestedPage(options));
-    const ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
-    // The sheets before a failed one are still worth keeping.
+    PdfPrinter printer(output, RequestedPage(options));
+    ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
+    // A document is whole or it is not written: one failed sheet drops it.
+    if (status != ExitStatus::kDone) {
+      printer.Discard();
+      return Close(output, status);
+    }
     printer.Finish();
-    if (printer.pages() > 0) SayWhere(path, printer.pages(), "page");
+    status = Close(output, status);
+    if (status == ExitStatus::kDone && printer.pages() > 0) {
+      SayWhere(output, printer.pages(), "page");
+    }
     return status;
   } catch (const std::exception& failure) {
     ReportFailure(failure);
@@ -62,12 +82,16 @@ ExitStatus WritePdf(const Options& options) {
 }
 
 ExitStatus WritePng(const Options& options) {
-  const std::string path = options.output_path.value_or("sheet.png");
+  OutputTarget output(options.output_path.value_or("sheet.png"),
+                      OutputTarget::Layout::kFilePerPiece);
   const BuiltinPictures pictures;
   try {
-    PngPrinter printer(path, RequestedPage(options));
-    const ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
-    if (printer.pages() > 0) SayWhere(NumberedPagePath(path, 1), printer.pages(), "picture");
+    PngPrinter printer(output, RequestedPage(options));
+    const ExitStatus status =
+        Close(output, RunSheets(options, printer, pictures, [](const auto&) {}));
+    if (status == ExitStatus::kDone && printer.pages() > 0) {
+      SayWhere(output, printer.pages(), "picture");
+    }
     return status;
   } catch (const std::exception& failure) {
     ReportFailure(failure);

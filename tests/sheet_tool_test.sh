@@ -63,5 +63,44 @@ done
 
 run --seed 1 --format ops -o "$work/no/such/dir/x"
 check "unwritable output exits 1" test "$status" -eq 1
+check "unwritable output says why, naming the path" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $work/no/such/dir/x: No such file or directory"
+
+# What each format starts with.
+magic() {
+  case $1 in
+    ops) printf 'begin-doc' ;;
+    pdf) printf '%%PDF-' ;;
+    png) printf '\211PNG' ;;
+  esac
+}
+starts_with_magic() {  # starts_with_magic FORMAT FILE
+  [ "$(head -c "$(magic "$1" | wc -c)" "$2")" = "$(magic "$1")" ]
+}
+
+for format in ops pdf png; do
+  run --seed 1 --format "$format" -o -
+  check "$format to standard output exits 0" test "$status" -eq 0
+  check "$format to standard output is the $format itself" starts_with_magic "$format" "$work/out"
+  check "$format to standard output makes no file named -" test ! -e -
+done
+"$tool" --seed 1 --format pdf -o - 2>/dev/null >"$work/stdout.pdf"
+check "a PDF on standard output is whole" test "$(pdfinfo "$work/stdout.pdf" | sed -n 's/^Pages: *//p')" = 1
+run --seed 1 --format png --sheets 2 -o -
+check "two pictures on standard output, one after the other" \
+  test "$(grep -c -a 'IEND' "$work/out")" -eq 2
+
+# A named pipe is written through, never replaced by a file.
+mkfifo "$work/fifo"
+for format in ops pdf png; do
+  timeout 30 cat "$work/fifo" >"$work/from-fifo" &
+  reader=$!
+  run --seed 1 --sheets 2 --format "$format" -o "$work/fifo"
+  wait "$reader"
+  check "$format into a pipe exits 0" test "$status" -eq 0
+  check "$format reaches the pipe's reader" starts_with_magic "$format" "$work/from-fifo"
+  check "$format leaves the pipe a pipe" test -p "$work/fifo"
+done
+check "no temporary file beside the pipe" test "$(ls "$work" | grep -c "^fifo")" -eq 1
 
 exit $((failures > 0))

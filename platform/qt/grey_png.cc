@@ -2,14 +2,14 @@
 
 #include <png.h>
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "platform/qt/write_error.h"
+#include "platform/errors.h"
 
 namespace quorrin {
 namespace {
@@ -20,16 +20,20 @@ constexpr int kZlibLevel = 1;
 constexpr int kBandBytes = 4 << 20;
 
 struct Output {
-  QSaveFile* file;
-  bool failed = false;
+  OutputSink* sink;
+  // The sink's failure, kept here: an exception must not cross libpng.
+  std::string write_failure;
   char libpng_message[256] = {};
 };
 
 void WriteBytes(png_structp png, png_bytep data, size_t length) {
   auto* out = static_cast<Output*>(png_get_io_ptr(png));
-  if (out->failed) return;
-  const auto wanted = static_cast<qint64>(length);
-  if (out->file->write(reinterpret_cast<const char*>(data), wanted) != wanted) out->failed = true;
+  if (!out->write_failure.empty()) return;
+  try {
+    out->sink->Write(std::string_view(reinterpret_cast<const char*>(data), length));
+  } catch (const Error& failure) {
+    out->write_failure = failure.what();
+  }
 }
 
 void FlushNothing(png_structp) {}
@@ -85,13 +89,16 @@ bool EncodeUnlessLibpngFails(const Encoding& e) {
 }
 
 bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& out) {
-  const int band_rows = std::clamp(kBandBytes / (4 * size.width()), 1, size.height());
+  // 64 bits: four bytes a pixel overflow an int from 536,870,912 pixels on.
+  const int64_t row_bytes = int64_t{4} * size.width();
+  const int band_rows =
+      static_cast<int>(std::clamp<int64_t>(kBandBytes / row_bytes, 1, size.height()));
   QImage band(size.width(), band_rows, QImage::Format_RGB32);
-  std::vector<png_byte> row(static_cast<size_t>(size.width()));
   if (band.isNull()) {
     std::snprintf(out.libpng_message, sizeof out.libpng_message, "not enough memory");
     return false;
   }
+  std::vector<png_byte> row(static_cast<size_t>(size.width()));
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, OnLibpngError, OnLibpngWarning);
   if (png == nullptr) return false;
@@ -107,21 +114,25 @@ bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& ou
     }
   }
   png_destroy_write_struct(&png, &info);
-  return encoded && !out.failed;
+  return encoded;
 }
 
 }  // namespace
 
-void WriteGreyPng(const std::string& path, QSize size, int32_t dpi, const BandPainter& paint) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) throw WriteError(path, file.errorString());
-  Output out{&file};
-  if (!EncodeGreyPng(size, dpi, paint, out)) {
-    throw WriteError(path, out.failed || out.libpng_message[0] == '\0'
-                               ? file.errorString()
-                               : QString(out.libpng_message));
+void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint) {
+  if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPngSide ||
+      size.height() > kMaxPngSide) {
+    throw Error("cannot write " + sink.Name() + ": a PNG holds at most " +
+                std::to_string(kMaxPngSide) + " pixels each way, not " +
+                std::to_string(size.width()) + "x" + std::to_string(size.height()));
   }
-  if (!file.commit()) throw WriteError(path, file.errorString());
+  Output out{&sink};
+  const bool encoded = EncodeGreyPng(size, dpi, paint, out);
+  if (!out.write_failure.empty()) throw Error(out.write_failure);
+  if (!encoded) {
+    throw Error("cannot write " + sink.Name() + ": " +
+                (out.libpng_message[0] != '\0' ? out.libpng_message : "libpng failed"));
+  }
 }
 
 }  // namespace quorrin

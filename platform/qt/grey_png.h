@@ -8,25 +8,30 @@
 #include <functional>
 #include <string>
 
+#include "platform/output_sink.h"
+
 namespace quorrin {
 
 // Paints the page's rows from `top` on onto `band`, an RGB32 image as wide
 // as the page (its rows past the page's end are not written).
 using BandPainter = std::function<void(QImage& band, int top)>;
 
-// Writes a page of `size` pixels to `path` as an 8-bit greyscale PNG, each
+// Writes a page of `size` pixels into `sink` as an 8-bit greyscale PNG, each
 // pixel the qGray() of what `paint` put there (exact for the grey pages a
-// sheet makes), marked with `dpi`. The file is written beside its final
-// name and renamed into place only when complete, so a failure leaves no
-// partial file and leaves alone whatever had the name before. Throws Error
-// naming the path.
+// sheet makes), marked with `dpi`. Neither commits nor rolls back: that is
+// the caller's. Throws what the sink throws, and Error naming the sink for
+// a page that no PNG can hold: more than kMaxPngSide pixels either way, the
+// limit of libpng and of the readers built on it. That is found before
+// anything is allocated.
 //
 // In bands of a few megabytes because a 600 dpi RGB32 page is 130 MB, and
 // touching that much fresh memory costs more than painting the page several
 // times over. With libpng rather than QImageWriter, which lets libpng try
 // every row filter on every row: three times as slow on a sheet, for a file
 // no smaller than plain rows at zlib level 1.
-void WriteGreyPng(const std::string& path, QSize size, int32_t dpi, const BandPainter& paint);
+inline constexpr int kMaxPngSide = 1000000;
+
+void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint);
 
 }  // namespace quorrin
 

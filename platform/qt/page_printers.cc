@@ -1,5 +1,6 @@
 #include "platform/qt/page_printers.h"
 
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <algorithm>
@@ -7,15 +8,12 @@
 
 #include "platform/errors.h"
 #include "platform/qt/grey_png.h"
-#include "platform/qt/write_error.h"
 
 namespace quorrin {
 namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMetre = 1 / 0.0254;
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 const FilePage& Checked(const FilePage& page) {
   if (page.dpi < 1) throw Error("resolution below 1 dpi: " + std::to_string(page.dpi));
@@ -39,41 +37,60 @@ FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape) {
   return {PaperArea(paper, dpi, landscape), PrintableArea(paper, dpi, landscape), dpi};
 }
 
-std::string NumberedPagePath(const std::string& path, int page) {
-  if (page <= 1) return path;
-  const size_t slash = path.find_last_of('/');
-  const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = path.find_last_of('.');
-  // A dot that starts the name (".png") or sits in a folder is no extension.
-  if (dot == std::string::npos || dot <= name_start) dot = path.size();
-  return path.substr(0, dot) + "-" + std::to_string(page) + path.substr(dot);
-}
-
 FilePrinter::FilePrinter(const FilePage& page) : page_(Checked(page)) {}
 
 // --- PdfPrinter -------------------------------------------------------------
 
-PdfPrinter::PdfPrinter(std::string path, const FilePage& page)
-    : FilePrinter(page), path_(std::move(path)) {}
+// Hands the PDF engine's bytes to the sink. The engine does not look at what
+// a write returns, so the first failure is kept and checked after each page.
+class PdfPrinter::SinkDevice final : public QIODevice {
+ public:
+  explicit SinkDevice(OutputSink& sink) : sink_(sink) { open(QIODevice::WriteOnly); }
+
+  const std::optional<Error>& failure() const { return failure_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (failure_) return -1;
+    try {
+      sink_.Write(std::string_view(data, static_cast<size_t>(size)));
+    } catch (const Error& failure) {
+      failure_ = failure;
+      return -1;
+    }
+    return size;
+  }
+
+ private:
+  OutputSink& sink_;
+  std::optional<Error> failure_;
+};
+
+PdfPrinter::PdfPrinter(OutputSink& sink, const FilePage& page) : FilePrinter(page), sink_(sink) {}
 
 PdfPrinter::~PdfPrinter() {
-  try {
-    Finish();
-  } catch (const Error&) {
-    // Nobody is left to tell; Finish() is the place to hear about it.
-  }
+  if (!finished_) Discard();
 }
 
 Surface& PdfPrinter::OpenJob() {
-  if (finished_) throw Error("cannot add a page to " + path_ + ": the file is already finished");
+  if (finished_) {
+    throw Error("cannot add a page to " + sink_.Name() + ": the document is already finished");
+  }
   drawn_.Clear();
   return drawn_;
 }
 
+void PdfPrinter::ThrowIfWriteFailed() {
+  if (!device_->failure()) return;
+  const Error failure = *device_->failure();
+  Discard();
+  throw failure;
+}
+
 void PdfPrinter::StartFile() {
-  auto file = std::make_unique<QSaveFile>(ToQString(path_));
-  if (!file->open(QIODevice::WriteOnly)) throw WriteError(path_, file->errorString());
-  auto writer = std::make_unique<QPdfWriter>(file.get());
+  auto device = std::make_unique<SinkDevice>(sink_);
+  auto writer = std::make_unique<QPdfWriter>(device.get());
   writer->setTitle(QString());
   writer->setResolution(page().dpi);
   // The painter gets the whole sheet, margins zero; the printable area is
@@ -85,10 +102,15 @@ void PdfPrinter::StartFile() {
       QPageLayout(QPageSize(sheet, QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF()));
   auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(writer.get())) throw WriteError(path_, file->errorString());
-  file_ = std::move(file);
+  const bool begun = painter->begin(writer.get());
+  device_ = std::move(device);
   writer_ = std::move(writer);
   painter_ = std::move(painter);
+  ThrowIfWriteFailed();
+  if (!begun) {
+    Discard();
+    throw Error("cannot write " + sink_.Name() + ": the PDF engine did not start");
+  }
 }
 
 void PdfPrinter::CloseJob() {
@@ -98,8 +120,9 @@ void PdfPrinter::CloseJob() {
   RunAbortProc();
   if (!painter_) {
     StartFile();
-  } else if (!writer_->newPage()) {
-    throw WriteError(path_, file_->errorString());
+  } else {
+    writer_->newPage();
+    ThrowIfWriteFailed();
   }
   painter_->save();
   painter_->translate(page().printable.left, page().printable.top);
@@ -108,8 +131,8 @@ void PdfPrinter::CloseJob() {
     drawn.ReplayOnto(surface);
   }
   painter_->restore();
+  ThrowIfWriteFailed();
   ++pages_;
-  if (file_->error() != QFileDevice::NoError) throw WriteError(path_, file_->errorString());
 }
 
 void PdfPrinter::Finish() {
@@ -119,15 +142,29 @@ void PdfPrinter::Finish() {
   const bool ended = painter_->end();
   painter_.reset();
   writer_.reset();
-  // Without a commit the half-written file is thrown away.
-  const std::unique_ptr<QSaveFile> file = std::move(file_);
-  if (!ended || !file->commit()) throw WriteError(path_, file->errorString());
+  const std::unique_ptr<SinkDevice> device = std::move(device_);
+  try {
+    if (device->failure()) throw *device->failure();
+    if (!ended) throw Error("cannot write " + sink_.Name() + ": the PDF engine did not finish");
+    sink_.Commit();
+  } catch (const Error&) {
+    sink_.Rollback();
+    throw;
+  }
+}
+
+void PdfPrinter::Discard() noexcept {
+  finished_ = true;
+  if (painter_) painter_->end();
+  painter_.reset();
+  writer_.reset();
+  device_.reset();
+  sink_.Rollback();
 }
 
 // --- PngPrinter -------------------------------------------------------------
 
-PngPrinter::PngPrinter(std::string path, const FilePage& page)
-    : FilePrinter(page), path_(std::move(path)) {}
+PngPrinter::PngPrinter(OutputSink& sink, const FilePage& page) : FilePrinter(page), sink_(sink) {}
 
 Surface& PngPrinter::OpenJob() {
   drawn_.Clear();
@@ -138,15 +175,21 @@ void PngPrinter::CloseJob() {
   const DeferredPage drawn = std::exchange(drawn_, {});
   RunAbortProc();
   const QSize size = PrintableSize();
-  WriteGreyPng(NumberedPagePath(path_, pages_ + 1), size, page().dpi, [&](QImage& band, int top) {
-    band.fill(Qt::white);
-    QPainter painter(&band);
-    // An integer shift: the band's pixels come out exactly as
-    // they would on the whole page.
-    painter.translate(0, -top);
-    QtSurface surface(painter, size, images());
-    drawn.ReplayOnto(surface);
-  });
+  try {
+    WriteGreyPng(sink_, size, page().dpi, [&](QImage& band, int top) {
+      band.fill(Qt::white);
+      QPainter painter(&band);
+      // An integer shift: the band's pixels come out exactly as
+      // they would on the whole page.
+      painter.translate(0, -top);
+      QtSurface surface(painter, size, images());
+      drawn.ReplayOnto(surface);
+    });
+    sink_.Commit();
+  } catch (...) {
+    sink_.Rollback();
+    throw;
+  }
   ++pages_;
 }
 

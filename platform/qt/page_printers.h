@@ -6,12 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/output_sink.h"
 #include "platform/paper.h"
 #include "platform/printer.h"
 #include "platform/qt/deferred_page.h"
@@ -33,9 +33,8 @@ FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape);
 
 // The printers below report the printable area as their page size and throw
 // Error from their constructor for a resolution or a printable area below
-// one pixel. Their files are written beside the final name and renamed into
-// place once complete, so a failure leaves no partial file and leaves alone
-// whatever had the name before; it throws Error naming the path.
+// one pixel. The writing ones put their bytes into an OutputSink, which
+// must outlive them, and throw what it throws.
 
 // What the file printers share: the page they report and the pictures
 // converted for it.
@@ -55,20 +54,25 @@ class FilePrinter : public Printer {
   GraphicImages images_;
 };
 
-// All jobs of one run as successive pages of one PDF file, with an empty
-// title. A job is kept until it closes and only then painted into the file
-// (see DeferredPage), so a cancelled job leaves no page; the file is created
-// when the first job closes, so a run whose jobs were all cancelled leaves
-// none. Each picture is embedded once however often it is drawn.
+// All jobs of one run as successive pages of one PDF, with an empty title,
+// written as one piece of the sink: the document is whole or it is not
+// there. A job is kept until it closes and only then painted into the
+// document (see DeferredPage), so a cancelled job leaves no page; the
+// document is started when the first job closes, so a run whose jobs were
+// all cancelled writes nothing. Each picture is embedded once however often
+// it is drawn.
 class PdfPrinter final : public FilePrinter {
  public:
-  PdfPrinter(std::string path, const FilePage& page);
-  // Finishes the file if Finish() was not called, ignoring any failure.
+  PdfPrinter(OutputSink& sink, const FilePage& page);
+  // Rolls the document back unless Finish() committed it.
   ~PdfPrinter() override;
 
-  // Completes the file; no job opens afterwards. Does nothing the second
-  // time, or when no job closed.
+  // Completes the document and commits it to the sink; no job opens
+  // afterwards. Does nothing the second time, or when no job closed.
   void Finish();
+  // Throws away whatever the document holds; no job opens afterwards. A
+  // failure to write does the same.
+  void Discard() noexcept;
   int pages() const { return pages_; }
 
  protected:
@@ -77,26 +81,29 @@ class PdfPrinter final : public FilePrinter {
   void CancelJob() noexcept override { drawn_.Clear(); }
 
  private:
+  class SinkDevice;
   void StartFile();
+  // A document that could not be written is dropped.
+  void ThrowIfWriteFailed();
 
-  std::string path_;
+  OutputSink& sink_;
   DeferredPage drawn_;  // the open job
   // Made with the first page, in this order, and torn down in reverse.
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<SinkDevice> device_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   int pages_ = 0;
   bool finished_ = false;
 };
 
-// Each job as an 8-bit greyscale PNG at the page's resolution: the first to
-// `path`, the next ones numbered after it (NumberedPagePath). A job is kept
-// until it closes and then painted a band of rows at a time straight into
-// the encoder, so a 600 dpi page never sits in memory whole; a cancelled
-// job leaves no file.
+// Each job as an 8-bit greyscale PNG at the page's resolution, one piece of
+// the sink a page. A job is kept until it closes and then painted a band of
+// rows at a time straight into the encoder, so a 600 dpi page never sits in
+// memory whole; a cancelled job writes nothing, and a job whose picture
+// cannot be written is rolled back.
 class PngPrinter final : public FilePrinter {
  public:
-  PngPrinter(std::string path, const FilePage& page);
+  PngPrinter(OutputSink& sink, const FilePage& page);
 
   int pages() const { return pages_; }
 
@@ -106,7 +113,7 @@ class PngPrinter final : public FilePrinter {
   void CancelJob() noexcept override { drawn_.Clear(); }
 
  private:
-  std::string path_;
+  OutputSink& sink_;
   DeferredPage drawn_;  // the open job
   int pages_ = 0;
 };
@@ -134,11 +141,6 @@ class ImagePrinter final : public FilePrinter {
   std::optional<QtSurface> surface_;
   QImage last_page_;
 };
-
-// The file of the page-th page (from 1): `path` itself for the first, then
-// "-2", "-3", ... inserted before the file name's extension, so sheet.png,
-// sheet-2.png, sheet-3.png; a name without an extension just gets the suffix.
-std::string NumberedPagePath(const std::string& path, int page);
 
 }  // namespace quorrin
 

@@ -10,12 +10,14 @@
 #include <sstream>
 #include <utility>
 
+#include "cli/output_target.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/test_support.h"
 
 namespace quorrin {
 namespace {
 
+using cli::OutputTarget;
 using test::MessageOf;
 using test::PdfInfo;
 using test::PrintSheets;
@@ -49,18 +51,21 @@ class PaperPageTest : public PagePrintersTest, public testing::WithParamInterfac
 TEST_P(PaperPageTest, PrintableAreaAndPdfPages) {
   const PaperCase& c = GetParam();
   const std::string path = PathOf("sheet.pdf");
+  OutputTarget pdf(path, OutputTarget::Layout::kOneFile);
   {
-    PdfPrinter printer(path, PaperPage(c.paper, 600, c.landscape));
+    PdfPrinter printer(pdf, PaperPage(c.paper, 600, c.landscape));
     EXPECT_EQ(printer.PageWidth(), c.width);
     EXPECT_EQ(printer.PageHeight(), c.height);
     PrintSheets(printer, 2);
     printer.Finish();
   }
+  pdf.Close();
   EXPECT_EQ(PdfInfo(path, "Pages"), "2");
   EXPECT_EQ(PdfInfo(path, "Page size"), c.pdf_page_size);
   EXPECT_EQ(PdfInfo(path, "Title"), "");
 
-  PngPrinter png(PathOf("sheet.png"), PaperPage(c.paper, 600, c.landscape));
+  OutputTarget pictures(PathOf("sheet.png"), OutputTarget::Layout::kFilePerPiece);
+  PngPrinter png(pictures, PaperPage(c.paper, 600, c.landscape));
   EXPECT_EQ(png.PageWidth(), c.width);
   EXPECT_EQ(png.PageHeight(), c.height);
 }
@@ -78,10 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Papers, PaperPageTest,
 
 TEST_F(PagePrintersTest, PdfEmbedsEachPictureOnceHoweverOftenItIsDrawn) {
   const std::string path = PathOf("sheet.pdf");
+  OutputTarget pdf(path, OutputTarget::Layout::kOneFile);
   {
-    PdfPrinter printer(path, PaperPage(PaperSize::kA4, 600, false));
+    PdfPrinter printer(pdf, PaperPage(PaperSize::kA4, 600, false));
     PrintSheets(printer, 2);
+    printer.Finish();
   }
+  pdf.Close();
   // pdfimages lists every drawing of an image with the object it draws.
   std::istringstream list(test::Output("pdfimages -list '" + path + "'"));
   std::string line;
@@ -111,7 +119,8 @@ TEST_F(PagePrintersTest, PdfEmbedsEachPictureOnceHoweverOftenItIsDrawn) {
 
 TEST_F(PagePrintersTest, PngPagesAreNumberedGreyscaleCopiesOfThePage) {
   const std::string first = PathOf("sheet.png");
-  PngPrinter printer(first, PaperPage(PaperSize::kA4, 600, false));
+  OutputTarget pictures(first, OutputTarget::Layout::kFilePerPiece);
+  PngPrinter printer(pictures, PaperPage(PaperSize::kA4, 600, false));
   PrintSheets(printer, 2);
   EXPECT_EQ(printer.pages(), 2);
   EXPECT_FALSE(Exists(PathOf("sheet-3.png")));
@@ -143,23 +152,29 @@ TEST_F(PagePrintersTest, PngPagesAreNumberedGreyscaleCopiesOfThePage) {
 TEST_F(PagePrintersTest, CancelledJobsLeaveNoPageAndNoFile) {
   const std::string nothing = PathOf("nothing.pdf");
   {
-    PdfPrinter printer(nothing, PaperPage(PaperSize::kA4, 600, false));
+    OutputTarget pdf(nothing, OutputTarget::Layout::kOneFile);
+    PdfPrinter printer(pdf, PaperPage(PaperSize::kA4, 600, false));
     CancelledJob(printer);
     printer.Finish();
+    pdf.Close();
   }
   EXPECT_FALSE(Exists(nothing));
 
   const std::string two = PathOf("two.pdf");
   {
-    PdfPrinter printer(two, PaperPage(PaperSize::kA4, 600, false));
+    OutputTarget pdf(two, OutputTarget::Layout::kOneFile);
+    PdfPrinter printer(pdf, PaperPage(PaperSize::kA4, 600, false));
     PrintSheets(printer, 1);
     CancelledJob(printer);
     PrintSheets(printer, 1);
     EXPECT_EQ(printer.pages(), 2);
+    printer.Finish();
+    pdf.Close();
   }
   EXPECT_EQ(PdfInfo(two, "Pages"), "2");
 
-  PngPrinter png(PathOf("sheet.png"), PaperPage(PaperSize::kA4, 600, false));
+  OutputTarget pictures(PathOf("sheet.png"), OutputTarget::Layout::kFilePerPiece);
+  PngPrinter png(pictures, PaperPage(PaperSize::kA4, 600, false));
   CancelledJob(png);
   EXPECT_FALSE(Exists(PathOf("sheet.png")));
   PrintSheets(png, 1);
@@ -167,12 +182,29 @@ TEST_F(PagePrintersTest, CancelledJobsLeaveNoPageAndNoFile) {
   EXPECT_FALSE(Exists(PathOf("sheet-2.png")));
 }
 
+TEST_F(PagePrintersTest, DiscardedPdfLeavesNoFile) {
+  const std::string path = PathOf("dropped.pdf");
+  OutputTarget pdf(path, OutputTarget::Layout::kOneFile);
+  {
+    PdfPrinter printer(pdf, PaperPage(PaperSize::kA4, 600, false));
+    PrintSheets(printer, 2);
+    printer.Discard();
+    EXPECT_EQ(MessageOf([&] { PrintSheets(printer, 1); }),
+              "cannot add a page to " + path + ": the document is already finished");
+  }
+  pdf.Close();
+  EXPECT_FALSE(Exists(path));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path().toStdString()));
+}
+
 TEST_F(PagePrintersTest, UnwritablePathFailsTheSheetNamingThePath) {
   const std::string pdf_path = PathOf("missing/sheet.pdf");
   const std::string png_path = PathOf("missing/sheet.png");
-  PdfPrinter pdf(pdf_path, PaperPage(PaperSize::kA4, 600, false));
-  PngPrinter png(png_path, PaperPage(PaperSize::kA4, 600, false));
-  // Qt's own wording, the same in every locale.
+  OutputTarget pdf_target(pdf_path, OutputTarget::Layout::kOneFile);
+  OutputTarget png_target(png_path, OutputTarget::Layout::kFilePerPiece);
+  PdfPrinter pdf(pdf_target, PaperPage(PaperSize::kA4, 600, false));
+  PngPrinter png(png_target, PaperPage(PaperSize::kA4, 600, false));
+  // strerror's wording, the same in every locale the suite runs in.
   const std::string reason = "No such file or directory";
   EXPECT_EQ(MessageOf([&] { PrintSheets(pdf, 1); }), "cannot write " + pdf_path + ": " + reason);
   EXPECT_EQ(MessageOf([&] { PrintSheets(png, 1); }), "cannot write " + png_path + ": " + reason);
@@ -185,8 +217,9 @@ TEST_F(PagePrintersTest, UnwritablePathFailsTheSheetNamingThePath) {
 TEST_F(PagePrintersTest, ShapesWithoutLengthLeaveNoDotInThePdf) {
   // One device pixel a point, so the rendering below is pixel for pixel.
   const std::string path = PathOf("dots.pdf");
+  OutputTarget pdf(path, OutputTarget::Layout::kOneFile);
   {
-    PdfPrinter printer(path, {.paper = {100, 100}, .printable = {100, 100}, .dpi = 72});
+    PdfPrinter printer(pdf, {.paper = {100, 100}, .printable = {100, 100}, .dpi = 72});
     PrintJob job(printer);
     Canvas& canvas = printer.GetCanvas();
     canvas.pen().SetWidth(20);
@@ -197,32 +230,15 @@ TEST_F(PagePrintersTest, ShapesWithoutLengthLeaveNoDotInThePdf) {
     canvas.MoveTo(30, 70);
     canvas.LineTo(31, 70);  // a line one pixel long still shows
     job.End();
+    printer.Finish();
   }
+  pdf.Close();
   test::Output("pdftoppm -r 72 -gray '" + path + "' '" + PathOf("dots") + "'");
   const QImage rendered(QString::fromStdString(PathOf("dots-1.pgm")));
   ASSERT_EQ(rendered.size(), QSize(100, 100));
   EXPECT_EQ(test::GreyAt(rendered, 30, 30), 255);
   EXPECT_EQ(test::GreyAt(rendered, 70, 70), 255);
   EXPECT_EQ(test::GreyAt(rendered, 30, 70), 0);
-}
-
-TEST(NumberedPagePathTest, TheFirstPageKeepsThePathTheOthersAreNumbered) {
-  const struct {
-    const char* path;
-    int page;
-    const char* expected;
-  } kCases[] = {
-      {"sheet.png", 1, "sheet.png"},
-      {"sheet.png", 2, "sheet-2.png"},
-      {"out/sheet.png", 12, "out/sheet-12.png"},
-      {"sheet", 3, "sheet-3"},
-      {"a.b/sheet", 2, "a.b/sheet-2"},
-      {"a/.png", 2, "a/.png-2"},
-      {"sheet.tar.png", 2, "sheet.tar-2.png"},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(NumberedPagePath(c.path, c.page), c.expected) << c.path << " page " << c.page;
-  }
 }
 
 }  // namespace

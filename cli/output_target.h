@@ -1,0 +1,86 @@
+// Where -o sends the sheet tool's output, treated as every Unix tool treats
+// its output file.
+#ifndef QUORRIN_CLI_OUTPUT_TARGET_H_
+#define QUORRIN_CLI_OUTPUT_TARGET_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/output_sink.h"
+
+namespace quorrin::cli {
+
+// The path "-" is standard output.
+inline constexpr std::string_view kStandardOutput = "-";
+
+// Two kinds of target:
+//  - A regular file, or a path that does not exist yet, is written to a
+//    temporary file beside it and renamed into place once complete. The name
+//    never holds a partial file, what it held before stays until the rename,
+//    and a symbolic link to a file is followed, not replaced.
+//  - Anything else (standard output, a pipe, a terminal, a device) is
+//    written straight through, in order, and never replaced or truncated.
+//
+// Pieces (OutputSink) either share one file or get a file each. Rolling a
+// piece back truncates a shared file to its last committed piece and
+// removes a piece's own file. A stream cannot take bytes back: what a
+// rolled-back piece wrote there stays, unless the target holds pieces
+// (Hold::kWholePieces), which keeps each one in an unnamed temporary file
+// and copies it to the stream only when it is committed.
+//
+// Every failed call (open, write, fsync, close, rename) throws Error
+// "cannot write NAME: REASON" with strerror's REASON; a full device is
+// "No space left on device". SIGPIPE is left as it is: a reader that went
+// away ends the tool as it ends any other.
+class OutputTarget final : public OutputSink {
+ public:
+  enum class Layout {
+    kOneFile,       // the pieces one after another in the one file
+    kFilePerPiece,  // the n-th piece in NumberedPagePath(path, n); on a
+                    // stream they follow one another
+  };
+  enum class Hold { kNone, kWholePieces };
+
+  OutputTarget(std::string path, Layout layout, Hold hold = Hold::kNone);
+  // Rolls back an uncommitted piece and, without Close(), makes no file.
+  ~OutputTarget() override;
+
+  void Write(std::string_view bytes) override;
+  void Commit() override;
+  void Rollback() noexcept override;
+  const std::string& Name() const override { return name_; }
+
+  // Rolls back an uncommitted piece and completes the output: the one file
+  // is renamed into place when it holds a committed piece; without one no
+  // file is made and the name keeps whatever it had. Throws like Write.
+  void Close();
+
+  // True when the pieces go to standard output or to a path that is not a
+  // regular file.
+  bool IsStream() const;
+  // How messages name the first piece's file: the path, or "standard output".
+  std::string FirstName() const;
+  int committed() const { return committed_; }
+
+ private:
+  class File;
+  File& Current();
+
+  std::string path_;
+  std::string name_;
+  Layout layout_;
+  Hold hold_;
+  std::unique_ptr<File> file_;  // the open file or stream; null between files
+  int committed_ = 0;
+  bool stream_;
+};
+
+// The file of the page-th piece (from 1): `path` itself for the first, then
+// "-2", "-3", ... inserted before the file name's extension, so sheet.png,
+// sheet-2.png, sheet-3.png; a name without an extension just gets the suffix.
+std::string NumberedPagePath(const std::string& path, int page);
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_OUTPUT_TARGET_H_

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The sheet tool when the output cannot take what is written: a private full
+# device and a tiny private tmpfs, both made here, never the system's /dev
+# nodes. Needs root (mknod, mount); exits 77, counted as skipped, otherwise.
+set -uo pipefail
+tool=$1
+work=$(mktemp -d)
+small=$work/small
+cleanup() {
+  mountpoint -q "$small" && umount "$small"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+check() {  # check DESCRIPTION COMMAND...: the command must succeed
+  local what=$1
+  shift
+  if ! "$@"; then
+    echo "FAIL: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+run() {  # run ARGS...: sets status, out and err
+  "$tool" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+mknod "$work/full" c 1 7 2>/dev/null || skip "mknod needs root"
+mkdir "$small"
+# Room for one default sheet in each format, not for two. The kernel counts
+# whole pages of 4 KiB.
+mount -t tmpfs -o size=96k tmpfs "$small" 2>/dev/null || skip "mounting a tmpfs needs root"
+
+for format in ops pdf png; do
+  run --seed 1 --format "$format" -o "$work/full"
+  check "$format on a full device exits 1" test "$status" -eq 1
+  check "$format on a full device gives the system's reason" \
+    test "$(cat "$work/err")" = "quorrin-sheet: cannot write $work/full: No space left on device"
+  check "$format leaves the device a device" test -c "$work/full"
+done
+
+umount "$small"
+# Ops: one sheet is 61 KB, so the second does not fit.
+mount -t tmpfs -o size=96k tmpfs "$small"
+run --seed 1 --sheets 3 --format ops -o "$small/sheet.ops"
+check "ops on a full disk exits 1" test "$status" -eq 1
+check "ops on a full disk says why" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet.ops: No space left on device"
+check "ops keeps the first sheet whole" test "$(grep -c '^begin-doc$' "$small/sheet.ops")" -eq 1
+check "ops keeps nothing of the second" test "$(grep -c '^end-doc$' "$small/sheet.ops")" -eq 1
+check "ops ends with the first sheet's last time" test "$(tail -n 1 "$small/sheet.ops")" = \
+  "$("$tool" --seed 1 --format ops | tail -n 1)"
+check "ops leaves no temporary file" test "$(ls "$small")" = sheet.ops
+
+umount "$small"
+# PNG: one picture is 625 KB.
+mount -t tmpfs -o size=1m tmpfs "$small"
+run --seed 1 --sheets 3 --format png -o "$small/sheet.png"
+check "png on a full disk exits 1" test "$status" -eq 1
+check "png on a full disk names the picture that failed" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet-2.png: No space left on device"
+check "png keeps the first picture whole" \
+  cmp -s "$small/sheet.png" <("$tool" --seed 1 --format png -o - 2>/dev/null)
+check "png keeps nothing of the second" test "$(ls "$small")" = sheet.png
+
+umount "$small"
+# PDF: a document is whole or not there; three sheets do not fit.
+mount -t tmpfs -o size=48k tmpfs "$small"
+echo old >"$small/sheet.pdf"
+run --seed 1 --sheets 3 --format pdf -o "$small/sheet.pdf"
+check "pdf on a full disk exits 1" test "$status" -eq 1
+check "pdf on a full disk says why" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet.pdf: No space left on device"
+check "pdf leaves the old file as it was" test "$(cat "$small/sheet.pdf")" = old
+check "pdf leaves no temporary file" test "$(ls "$small")" = sheet.pdf
+
+exit $((failures > 0))
