@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libjpeg62-turbo-dev libturbojpeg0-dev libcups2-dev libpng-dev
+  # the toolkit's own texts (print dialog, edit menus) in the user's language
+  qt6-translations-l10n
   # tests: private print server, inspecting what it received, a real display
   cups-daemon cups-client poppler-utils libjpeg-turbo-progs
   xvfb xauth xdotool x11-apps x11-utils libx11-dev imagemagick locales time bc

@@ -57,7 +57,10 @@ TEST_F(PrinterSetupServerTest, TheDialogOffersThePrinterAndItsPaperOnly) {
   EXPECT_FALSE(Form1->PrinterSetupDialog1->Execute());
   EXPECT_EQ(dialogs.opened(), 1);
   EXPECT_EQ(current.toStdString(), "capture");
-  EXPECT_EQ(shown_buttons, (std::vector<std::string>{"OK", "Cancel"}));
+  // Our OK, and Cancel in the toolkit's words for the locale
+  // (ToolkitLanguageTest checks those words).
+  const QString cancel = QDialogButtonBox(QDialogButtonBox::Cancel).buttons().front()->text();
+  EXPECT_EQ(shown_buttons, (std::vector<std::string>{"OK", cancel.toStdString()}));
   EXPECT_TRUE(output_options_hidden);
   EXPECT_EQ(modality, Qt::ApplicationModal);
 }

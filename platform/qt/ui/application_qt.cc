@@ -4,6 +4,7 @@
 
 #include "platform/qt/ui/icon.h"
 #include "platform/qt/ui/qt_convert.h"
+#include "platform/qt/ui/toolkit_translations.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error_text.h"
 
@@ -39,6 +40,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   if (QCoreApplication::instance() == nullptr) {
     toolkit_->application = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv);
+    LoadToolkitTranslations();
   }
   // The main form's close ends the program, not the last window's: an
   // error box over a closing window must not end it early.
