@@ -2,6 +2,7 @@
 #ifndef QUORRIN_APP_VERSION_INFO_H_
 #define QUORRIN_APP_VERSION_INFO_H_
 
+#include "generated/version.h"
 #include "platform/ui/version_info.h"
 
 namespace quorrin {
@@ -9,8 +10,8 @@ namespace quorrin {
 inline constexpr VersionInfo kVersionInfo{
     .language = 0x0411,
     .code_page = 932,
-    .file_version = "1.0.0.0",
-    .product_version = "1.0.0.0",
+    .file_version = QUORRIN_VERSION,
+    .product_version = QUORRIN_VERSION,
     .product_name = "Quorrin",
     .company_name = "",
     .file_description = "",

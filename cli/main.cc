@@ -7,6 +7,7 @@
 #include "cli/ops_output.h"
 #include "cli/options.h"
 #include "cli/page_output.h"
+#include "generated/version.h"
 #include "platform/picture_loader.h"
 
 namespace quorrin::cli {
@@ -22,6 +23,10 @@ ExitStatus Run(const std::vector<std::string>& args) {
   }
   if (options.help) {
     std::cout << HelpText();
+    return ExitStatus::kDone;
+  }
+  if (options.version) {
+    std::cout << "quorrin-sheet " << QUORRIN_VERSION << "\n";
     return ExitStatus::kDone;
   }
   if (options.list_printers) return ListPrinters();

@@ -101,6 +101,10 @@ Options ParseOptions(std::span<const std::string> args) {
       options.help = true;
       continue;
     }
+    if (arg == "--version") {
+      options.version = true;
+      continue;
+    }
     if (arg == "--landscape") {
       options.landscape = true;
       continue;
@@ -165,6 +169,7 @@ a printer, or as the list of their drawing calls.
                       one job of one page a sheet
   --list-printers     list the printers, the default marked with *
   -h, --help      show this text
+  --version       show the version
 
 Exit status: 0 done, 1 a sheet failed (its message on standard error),
 2 the command line could not be read.

@@ -39,6 +39,7 @@ struct Options {
   std::string printer_name;  // empty: the default printer
   bool list_printers = false;
   bool help = false;
+  bool version = false;
 };
 
 // A command line that cannot be read; what() is one line for the user.

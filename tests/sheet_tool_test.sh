@@ -3,6 +3,7 @@
 # and that a failure adds nothing to standard output.
 set -uo pipefail
 tool=$1
+version=$2  # the project's version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -24,6 +25,10 @@ run() {  # run ARGS...: sets status, out and err
 run --help
 check "--help exits 0" test "$status" -eq 0
 check "--help shows usage" grep -q '^Usage: quorrin-sheet' "$work/out"
+
+run --version
+check "--version exits 0" test "$status" -eq 0
+check "--version prints the project's version" test "$(cat "$work/out")" = "quorrin-sheet $version"
 
 run --seed 123456789 --format ops
 check "default sheet exits 0" test "$status" -eq 0
