@@ -6,8 +6,11 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/qt/ui/spin_edit_widget.h"
 #include "platform/ui/beep.h"
@@ -170,6 +173,45 @@ TEST_F(SpinEditTest, HoldingAButtonRepeatsUntilItIsReleased) {
   EXPECT_GE(after_release, 4 + 3);
   QTest::qWait(300);
   EXPECT_EQ(spin().Value(), after_release);
+}
+
+// The columns where a picture has white ink, the text colour, on the
+// green field: [first, last], or an empty range.
+std::pair<int, int> InkColumns(const QImage& image, int right_limit) {
+  int first = right_limit, last = -1;
+  for (int x = 0; x < right_limit; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixelColor(x, y).red() > 96) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(SpinEditTest, ThreeDigitsShowWholeBesideTheButtons) {
+  for (const char* text : {"100", "200", "888"}) {
+    SCOPED_TRACE(text);
+    spin().SetText(text);
+    // The digits as the edit's face draws them when nothing cuts them off.
+    QImage alone(100, 40, QImage::Format_RGB32);
+    alone.fill(QColor(0, 128, 0));
+    {
+      QPainter painter(&alone);
+      painter.setFont(edit().font());
+      painter.setPen(Qt::white);
+      painter.drawText(10, 30, QString::fromUtf8(text));
+    }
+    const auto [alone_first, alone_last] = InkColumns(alone, alone.width());
+    ASSERT_LT(alone_first, alone_last);
+
+    // On the screen: all of that ink, left of the buttons, not scrolled.
+    const QImage shown = widget().grab().toImage();
+    const auto [first, last] = InkColumns(shown, widget().up_button()->x());
+    EXPECT_EQ(last - first, alone_last - alone_first);
+    EXPECT_LT(last, widget().up_button()->x());
+  }
 }
 
 }  // namespace

@@ -10,7 +10,14 @@
 namespace quorrin {
 namespace {
 
-constexpr int kButtonWidth = 15;  // 96-dpi pixels
+// 96-dpi pixels. Three digits of the 16-pixel Gothic face are 30 pixels
+// wide; in a 41-pixel field they fit beside the buttons only when these
+// are narrow and the text starts right at the frame.
+constexpr int kButtonWidth = 8;
+constexpr int kFrame = 1;
+// QLineEdit keeps this much between the edge of its text area and the text,
+// on both sides; the margins below give it back.
+constexpr int kEditPadding = 2;
 // A held button repeats as keys do: a pause, then steady steps.
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 100;
@@ -101,7 +108,8 @@ SpinEditWidget::SpinEditWidget(QWidget* parent, int32_t min_value, int32_t max_v
       down_(&edit_) {
   setFocusProxy(&edit_);
   setFocusPolicy(Qt::StrongFocus);
-  edit_.setTextMargins(0, 0, kButtonWidth, 0);
+  // The text area runs from the frame to the buttons.
+  edit_.setTextMargins(-kEditPadding, 0, kButtonWidth - kEditPadding, 0);
   SetUpButton(up_, Qt::UpArrow);
   SetUpButton(down_, Qt::DownArrow);
   for (QToolButton* button : {&up_, &down_}) {
@@ -119,7 +127,6 @@ void SpinEditWidget::Step(int32_t delta) {
 void SpinEditWidget::resizeEvent(QResizeEvent* /*event*/) {
   edit_.setGeometry(rect());
   // Inside the edit's frame, the upper half and the lower half.
-  constexpr int kFrame = 2;
   const int inner = height() - 2 * kFrame;
   const int left = width() - kFrame - kButtonWidth;
   up_.setGeometry(left, kFrame, kButtonWidth, inner / 2);
