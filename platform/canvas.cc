@@ -1,5 +1,9 @@
 #include "platform/canvas.h"
 
+#include <utility>
+
+#include "platform/errors.h"
+
 namespace quorrin {
 namespace {
 
@@ -22,6 +26,14 @@ void Pen::SetColor(Color color) {
 void Brush::Set(BrushStyle style, Color color) {
   state_ = {style, color};
   if (canvas_.surface_ != nullptr) canvas_.surface_->BrushAssigned(state_);
+}
+
+void Font::Set(std::string face, int32_t height) {
+  if (face.find_first_of("\r\n") != std::string::npos) {
+    throw Error("a font face cannot hold a line break");
+  }
+  state_ = {std::move(face), height};
+  if (canvas_.surface_ != nullptr) canvas_.surface_->FontAssigned(state_);
 }
 
 void Canvas::MoveTo(int32_t x, int32_t y) {
@@ -47,6 +59,15 @@ void Canvas::Polygon(std::span<const Point> points) {
 void Canvas::StretchDraw(const Rect& rect, const Graphic* graphic) {
   if (surface_ == nullptr) return;
   surface_->StretchDraw(rect, graphic);
+  CountDrawingCall();
+}
+
+void Canvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    throw Error("text with a line break cannot be written as one line");
+  }
+  if (surface_ == nullptr) return;
+  surface_->Text({x, y}, text, font_.state());
   CountDrawingCall();
 }
 

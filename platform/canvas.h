@@ -1,8 +1,8 @@
 // The drawing surface that a sheet is drawn on, in device pixels of the
 // printable area: origin at its top-left corner, x to the right, y down.
 //
-// A Canvas is a thin front that holds the pen, the brush and the current
-// position; the pixels go to whichever Surface the printer has attached for
+// A Canvas is a thin front that holds the pen, the brush, the font and the
+// current position; the pixels go to whichever Surface the printer has attached for
 // the open page. With no page attached the front still tracks its state but
 // draws nothing.
 #ifndef QUORRIN_PLATFORM_CANVAS_H_
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/graphic.h"
 
@@ -45,6 +47,14 @@ struct BrushState {
   Color color = Color::kWhite;
 };
 
+// The face is asked for by name; a surface that does not have it writes with
+// a face of its own instead (see its header).
+struct FontState {
+  std::string face = "IPAGothic";
+  int32_t height = 12;  // character height in device pixels; below 1 writes nothing
+  friend bool operator==(const FontState&, const FontState&) = default;
+};
+
 // Receives what is drawn on one page. The assignment hooks report every
 // assignment as it is made, unchanged values and ignored widths included, so
 // that a recorder can list them; painting backends need not override them.
@@ -55,6 +65,7 @@ class Surface {
   virtual void PenWidthAssigned(int32_t /*value*/) {}
   virtual void PenColorAssigned(Color /*color*/) {}
   virtual void BrushAssigned(const BrushState& /*brush*/) {}
+  virtual void FontAssigned(const FontState& /*font*/) {}
   virtual void MovedTo(Point /*to*/) {}
 
   virtual void Line(Point from, Point to, const PenState& pen) = 0;
@@ -62,6 +73,8 @@ class Surface {
                        const BrushState& brush) = 0;
   // graphic is null for a holder without a picture.
   virtual void StretchDraw(const Rect& rect, const Graphic* graphic) = 0;
+  // One line of UTF-8 text, black, centred on `at` (see Canvas::TextOut).
+  virtual void Text(Point at, std::string_view text, const FontState& font) = 0;
 };
 
 class Canvas;
@@ -99,15 +112,34 @@ class Brush {
   BrushState state_;
 };
 
+class Font {
+ public:
+  const std::string& Name() const { return state_.face; }
+  int32_t Height() const { return state_.height; }
+  // Face and height are always set together here, as one record. Throws
+  // Error for a face with a line break.
+  void Set(std::string face, int32_t height);
+  const FontState& state() const { return state_; }
+
+ private:
+  friend class Canvas;
+  explicit Font(Canvas& canvas) : canvas_(canvas) {}
+
+  Canvas& canvas_;
+  FontState state_;
+};
+
 class Canvas {
  public:
-  // Starts with a solid black pen one pixel wide and a solid white brush.
+  // Starts with a solid black pen one pixel wide, a solid white brush and
+  // IPAGothic 12 pixels high.
   Canvas() = default;
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   Pen& pen() { return pen_; }
   Brush& brush() { return brush_; }
+  Font& font() { return font_; }
   Point PenPos() const { return position_; }
 
   void MoveTo(int32_t x, int32_t y);
@@ -116,6 +148,12 @@ class Canvas {
   // Closes the figure back to the first point; leaves the current position.
   void Polygon(std::span<const Point> points);
   void StretchDraw(const Rect& rect, const Graphic* graphic);
+  // Writes one line of UTF-8 text in black with the current font, centred
+  // on (x, y): across on its advance width, down on the face's ascent plus
+  // descent. Pen, brush and current position are not used and not changed;
+  // nothing is painted behind the text. Throws Error for a line break, which
+  // one line of text cannot hold.
+  void TextOut(int32_t x, int32_t y, std::string_view text);
 
   // The printer attaches the open page here, or null when no page is open.
   void Attach(Surface* surface) { surface_ = surface; }
@@ -126,11 +164,13 @@ class Canvas {
  private:
   friend class Pen;
   friend class Brush;
+  friend class Font;
 
   void CountDrawingCall();
 
   Pen pen_{*this};
   Brush brush_{*this};
+  Font font_{*this};
   Point position_;
   Surface* surface_ = nullptr;
   std::function<void()> yield_;

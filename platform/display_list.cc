@@ -62,6 +62,33 @@ std::vector<Point> ParsePoints(const std::vector<std::string_view>& f, size_t fi
   return points;
 }
 
+// "font FACE HEIGHT": the face is everything between the verb and the last
+// blank, so that faces with blanks in their names read back whole.
+DisplayOp ParseFont(std::string_view line) {
+  constexpr std::string_view kVerb = "font ";
+  const size_t last_blank = line.rfind(' ');
+  // "font 12" has no face field at all; "font  12" has an empty one.
+  if (last_blank == std::string_view::npos || last_blank < kVerb.size()) Malformed(line);
+  DisplayOp op{.kind = DisplayOp::Kind::kFont};
+  op.font.face = line.substr(kVerb.size(), last_blank - kVerb.size());
+  op.font.height = ParseInt(line.substr(last_blank + 1), line);
+  return op;
+}
+
+// "text X Y TEXT": TEXT is the rest of the line, blanks and all, and may be
+// empty.
+DisplayOp ParseText(std::string_view line) {
+  constexpr std::string_view kVerb = "text ";
+  const size_t x_end = line.find(' ', kVerb.size());
+  const size_t y_end = x_end == std::string_view::npos ? x_end : line.find(' ', x_end + 1);
+  if (y_end == std::string_view::npos) Malformed(line);
+  DisplayOp op{.kind = DisplayOp::Kind::kText};
+  op.points = {{ParseInt(line.substr(kVerb.size(), x_end - kVerb.size()), line),
+                ParseInt(line.substr(x_end + 1, y_end - x_end - 1), line)}};
+  op.text = line.substr(y_end + 1);
+  return op;
+}
+
 }  // namespace
 
 void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::string& out) {
@@ -106,6 +133,17 @@ void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::stri
       out.push_back(' ');
       out += name_of(op.graphic);
       break;
+    case Kind::kFont:
+      out += "font ";
+      out += op.font.face;
+      AppendInt(op.font.height, out);
+      break;
+    case Kind::kText:
+      out += "text";
+      AppendPoint(op.points.at(0), out);
+      out.push_back(' ');
+      out += op.text;
+      break;
   }
   out.push_back('\n');
 }
@@ -124,6 +162,14 @@ DisplayList ParseDisplayList(std::string_view text, const PictureFinder& find) {
     std::string_view line = text.substr(0, newline);
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     if (line.empty()) continue;
+    if (line.starts_with("font ")) {
+      list.push_back(ParseFont(line));
+      continue;
+    }
+    if (line.starts_with("text ")) {
+      list.push_back(ParseText(line));
+      continue;
+    }
 
     const std::vector<std::string_view> f = Fields(line);
     const std::string_view verb = f[0];
@@ -189,6 +235,12 @@ void ReplayDisplayList(const DisplayList& list, Canvas& canvas) {
         break;
       case Kind::kStretchDraw:
         canvas.StretchDraw(op.rect, op.graphic);
+        break;
+      case Kind::kFont:
+        canvas.font().Set(op.font.face, op.font.height);
+        break;
+      case Kind::kText:
+        canvas.TextOut(op.points[0].x, op.points[0].y, op.text);
         break;
     }
   }

@@ -5,6 +5,8 @@
 //   pen-width N | pen-color black|white | brush solid white
 //   moveto X Y | lineto X Y | polygon X1 Y1 ... Xn Yn
 //   stretchdraw L T R B PIC      PIC empty for a holder without a picture
+//   font FACE HEIGHT | text X Y TEXT      FACE may hold blanks; TEXT is the
+//                                         rest of the line
 #ifndef QUORRIN_PLATFORM_DISPLAY_LIST_H_
 #define QUORRIN_PLATFORM_DISPLAY_LIST_H_
 
@@ -29,6 +31,8 @@ struct DisplayOp {
     kLineTo,       // points[0]
     kPolygon,      // points
     kStretchDraw,  // rect, graphic
+    kFont,         // font
+    kText,         // points[0], text
   };
 
   Kind kind = Kind::kBeginDoc;
@@ -38,6 +42,8 @@ struct DisplayOp {
   std::vector<Point> points;
   Rect rect;
   const Graphic* graphic = nullptr;
+  FontState font;
+  std::string text;
 };
 
 using DisplayList = std::vector<DisplayOp>;

@@ -36,27 +36,39 @@ class RecordingPrinter : public Printer {
   void CloseJob() override;
   void CancelJob() noexcept override { ++cancelled_jobs_; }
 
+  // Every record as it is made, begin-doc and end-doc included. The op is
+  // only valid during the call. Keeps it in ops() unless overridden.
+  virtual void Record(const DisplayOp& op) { ops_.push_back(op); }
+
  private:
+  // Fills one op in place for each call, so that recording a call costs no
+  // allocation once the op's buffers have grown.
   class Recorder final : public Surface {
    public:
-    explicit Recorder(DisplayList& ops) : ops_(ops) {}
+    explicit Recorder(RecordingPrinter& printer) : printer_(printer) {}
     void PenWidthAssigned(int32_t value) override;
     void PenColorAssigned(Color color) override;
     void BrushAssigned(const BrushState& brush) override;
+    void FontAssigned(const FontState& font) override;
     void MovedTo(Point to) override;
     void Line(Point from, Point to, const PenState& pen) override;
     void Polygon(std::span<const Point> points, const PenState& pen,
                  const BrushState& brush) override;
     void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+    void Text(Point at, std::string_view text, const FontState& font) override;
 
    private:
-    DisplayList& ops_;
+    DisplayOp& Fresh(DisplayOp::Kind kind);
+    void RecordAt(DisplayOp::Kind kind, Point p);
+
+    RecordingPrinter& printer_;
+    DisplayOp op_;
   };
 
   int32_t page_width_;
   int32_t page_height_;
   DisplayList ops_;
-  Recorder recorder_{ops_};
+  Recorder recorder_{*this};
   int completed_jobs_ = 0;
   int cancelled_jobs_ = 0;
 };

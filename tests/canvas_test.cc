@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/errors.h"
 #include "tests/test_support.h"
 
 namespace quorrin {
@@ -42,6 +43,31 @@ TEST(CanvasTest, LineToMovesThePositionAndPolygonDoesNot) {
               }),
               ElementsAre("moveto 1 2", "lineto 3 4", "polygon 0 0 9 0 0 9"));
   EXPECT_EQ(after, (Point{3, 4}));
+}
+
+TEST(CanvasTest, TextIsWrittenWithTheFontAndLeavesThePositionAlone) {
+  Point after;
+  FontState font;
+  EXPECT_THAT(RecordDrawing([&](Canvas& c) {
+                c.MoveTo(1, 2);
+                c.font().Set("ＭＳ ゴシック", 90);
+                c.TextOut(500, -600, "3じ15ふん");
+                after = c.PenPos();
+                font = c.font().state();
+              }),
+              ElementsAre("moveto 1 2", "font ＭＳ ゴシック 90", "text 500 -600 3じ15ふん"));
+  EXPECT_EQ(after, (Point{1, 2}));
+  EXPECT_EQ(font, (FontState{"ＭＳ ゴシック", 90}));
+}
+
+// A record is one line: a line break in either would start a new one.
+TEST(CanvasTest, LineBreaksInTextOrFaceAreRefused) {
+  EXPECT_THAT(RecordDrawing([](Canvas& c) {
+                EXPECT_THROW(c.TextOut(0, 0, "3じ\ntext 0 0 x"), Error);
+                EXPECT_THROW(c.TextOut(0, 0, "\r"), Error);
+                EXPECT_THROW(c.font().Set("a\nb", 5), Error);
+              }),
+              ::testing::IsEmpty());
 }
 
 TEST(CanvasTest, WithoutAPageNothingIsDrawnButStateIsKept) {

@@ -1,5 +1,6 @@
 #include "platform/display_list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -19,6 +20,11 @@ TEST(DisplayListTest, TextFormRoundTrips) {
       "polygon 0 0 10 0 0 10\n"
       "stretchdraw 1 2 3 4 numeral-12\n"
       "stretchdraw 1 2 3 4 \n"
+      "font ＭＳ ゴシック -7\n"
+      "font  12\n"
+      "text -1 2 12じ30ぷん\n"
+      "text 5 6  two  blanks \n"
+      "text 5 6 \n"
       "end-doc\n";
   const auto& pictures = test::TestPictures();
   const DisplayList list = ParseDisplayList(text + "time 1 3 30\n", pictures.finder());
@@ -27,9 +33,19 @@ TEST(DisplayListTest, TextFormRoundTrips) {
 
 TEST(DisplayListTest, MalformedRecordsAreErrors) {
   for (const char* bad : {"lineto 1\n", "polygon 1 2 3\n", "pen-width x\n", "pen-color red\n",
-                          "flood 1 2\n", "moveto 1 99999999999\n"}) {
+                          "flood 1 2\n", "moveto 1 99999999999\n", "font 12\n", "font IPAGothic\n",
+                          "font IPAGothic x\n", "text 1 2\n", "text 1\n", "text x 2 abc\n"}) {
     EXPECT_THROW(ParseDisplayList(bad, test::TestPictures().finder()), Error) << bad;
   }
+}
+
+// Font and text go through the canvas front: a replayed text is written
+// with the font the list set before it.
+TEST(DisplayListTest, ReplaySetsTheFontBeforeTheText) {
+  const DisplayList list = ParseDisplayList("font ＭＳ ゴシック 40\ntext 10 20 3じ はん\n",
+                                            test::TestPictures().finder());
+  EXPECT_THAT(test::RecordDrawing([&](Canvas& c) { ReplayDisplayList(list, c); }),
+              ::testing::ElementsAre("font ＭＳ ゴシック 40", "text 10 20 3じ はん"));
 }
 
 }  // namespace

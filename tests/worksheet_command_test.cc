@@ -151,6 +151,9 @@ class FailingPrinter : public RecordingPrinter {
       Tick(), inner->Polygon(pts, p, b);
     }
     void StretchDraw(const Rect& r, const Graphic* g) override { Tick(), inner->StretchDraw(r, g); }
+    void Text(Point at, std::string_view t, const FontState& f) override {
+      Tick(), inner->Text(at, t, f);
+    }
   } failing_;
 };
 

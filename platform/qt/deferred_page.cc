@@ -19,6 +19,11 @@ void DeferredPage::StretchDraw(const Rect& rect, const Graphic* graphic) {
   calls_.emplace_back(PictureCall{rect, graphic});
 }
 
+void DeferredPage::Text(Point at, std::string_view text, const FontState& font) {
+  if (fonts_.empty() || fonts_.back() != font) fonts_.push_back(font);
+  calls_.emplace_back(TextCall{at, std::string(text), fonts_.size() - 1});
+}
+
 void DeferredPage::ReplayOnto(Surface& surface) const {
   const std::span<const Point> points(points_);
   for (const auto& call : calls_) {
@@ -26,9 +31,11 @@ void DeferredPage::ReplayOnto(Surface& surface) const {
       surface.Line(line->from, line->to, line->pen);
     } else if (const auto* polygon = std::get_if<PolygonCall>(&call)) {
       surface.Polygon(points.subspan(polygon->first, polygon->count), polygon->pen, polygon->brush);
+    } else if (const auto* picture = std::get_if<PictureCall>(&call)) {
+      surface.StretchDraw(picture->rect, picture->graphic);
     } else {
-      const auto& picture = std::get<PictureCall>(call);
-      surface.StretchDraw(picture.rect, picture.graphic);
+      const auto& text = std::get<TextCall>(call);
+      surface.Text(text.at, text.text, fonts_[text.font]);
     }
   }
 }
@@ -36,6 +43,7 @@ void DeferredPage::ReplayOnto(Surface& surface) const {
 void DeferredPage::Clear() {
   calls_.clear();
   points_.clear();
+  fonts_.clear();
 }
 
 }  // namespace quorrin

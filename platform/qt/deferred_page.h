@@ -3,6 +3,7 @@
 #ifndef QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
 #define QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,7 @@ class DeferredPage final : public Surface {
   void Polygon(std::span<const Point> points, const PenState& pen,
                const BrushState& brush) override;
   void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+  void Text(Point at, std::string_view text, const FontState& font) override;
 
   // Draws the calls onto `surface` in the order they were made.
   void ReplayOnto(Surface& surface) const;
@@ -46,9 +48,15 @@ class DeferredPage final : public Surface {
     Rect rect;
     const Graphic* graphic;
   };
+  struct TextCall {
+    Point at;
+    std::string text;
+    size_t font;  // into fonts_
+  };
 
-  std::vector<std::variant<LineCall, PolygonCall, PictureCall>> calls_;
-  std::vector<Point> points_;  // every polygon's corners, one after another
+  std::vector<std::variant<LineCall, PolygonCall, PictureCall, TextCall>> calls_;
+  std::vector<Point> points_;     // every polygon's corners, one after another
+  std::vector<FontState> fonts_;  // each font once for a run of texts written with it
 };
 
 }  // namespace quorrin

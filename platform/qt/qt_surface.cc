@@ -1,5 +1,7 @@
 #include "platform/qt/qt_surface.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
@@ -13,6 +15,9 @@ namespace {
 QPointF PixelCentre(Point p) { return {p.x + 0.5, p.y + 0.5}; }
 
 QColor ToQColor(Color color) { return QColor::fromRgb(0xFF000000u | static_cast<QRgb>(color)); }
+
+// What Debian's fonts-ipafont-gothic installs: kana, kanji and digits.
+constexpr char kFallbackFace[] = "IPAGothic";
 
 }  // namespace
 
@@ -70,6 +75,35 @@ void QtSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
   const QRectF target(rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
                       static_cast<double>(rect.bottom) - rect.top);
   painter_.drawImage(target, image);
+}
+
+const QFont& QtSurface::FontFor(const FontState& font) {
+  if (font_ == font) return qfont_;
+  const QString wanted = QString::fromStdString(font.face);
+  // Asked by exact family: fontconfig would otherwise hand any name its
+  // own idea of a substitute, often a face without kana.
+  const QString family =
+      !wanted.isEmpty() && QFontDatabase::hasFamily(wanted) ? wanted : QString(kFallbackFace);
+  qfont_ = QFont(family);
+  qfont_.setPixelSize(font.height);
+  font_ = font;
+  return qfont_;
+}
+
+void QtSurface::Text(Point at, std::string_view text, const FontState& font) {
+  if (font.height < 1 || text.empty()) return;
+  const QFont& qfont = FontFor(font);
+  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF metrics(qfont, painter_.device());
+  const QPointF centre = PixelCentre(at);
+  const QPointF baseline(centre.x() - metrics.horizontalAdvance(qtext) / 2,
+                         centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+  // The surface's own pen stays what UsePen last set.
+  painter_.save();
+  painter_.setPen(QPen(Qt::black));
+  painter_.setFont(qfont);
+  painter_.drawText(baseline, qtext);
+  painter_.restore();
 }
 
 }  // namespace quorrin

@@ -3,6 +3,7 @@
 #ifndef QUORRIN_PLATFORM_QT_QT_SURFACE_H_
 #define QUORRIN_PLATFORM_QT_QT_SURFACE_H_
 
+#include <QFont>
 #include <QPainter>
 #include <QSize>
 #include <optional>
@@ -35,6 +36,12 @@ namespace quorrin {
 // coincide, paint nothing: Qt's raster engine paints nothing for them and a
 // PDF viewer or printer a dot, so they are left out for every device alike
 // (a sheet with a clock radius of 0 is made of them).
+//
+// Text is written with the face it asks for when that face is installed and
+// with IPAGothic otherwise, `height` device pixels to the em, black and
+// antialiased, with no box behind it. It is centred across on its advance
+// width and down on the face's ascent plus descent, about the centre of the
+// pixel it was given. A height below 1 writes nothing.
 class QtSurface final : public Surface {
  public:
   QtSurface(QPainter& painter, QSize page, GraphicImages& images);
@@ -48,10 +55,12 @@ class QtSurface final : public Surface {
   // Opaque, each axis scaled on its own, filtered bilinearly. Nothing for a
   // null graphic, a rectangle without area or a graphic without pixels.
   void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+  void Text(Point at, std::string_view text, const FontState& font) override;
 
  private:
   void UsePen(const PenState& pen);
   void UseBrush(const BrushState& brush);
+  const QFont& FontFor(const FontState& font);
 
   QPainter& painter_;
   GraphicImages& images_;
@@ -59,6 +68,9 @@ class QtSurface final : public Surface {
   // of lines with one pen does not set it again for every line.
   std::optional<PenState> pen_;
   std::optional<BrushState> brush_;
+  // The last font asked for and what it resolved to.
+  std::optional<FontState> font_;
+  QFont qfont_;
 };
 
 }  // namespace quorrin

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <array>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "tests/qt/qt_test_support.h"
 #include "tests/test_support.h"
@@ -187,6 +190,73 @@ TEST(QtSurfaceTest, CoordinatesFarOffThePageAreClippedNotLost) {
   EXPECT_EQ(GreyAt(image, 0, 0), kWhite);
   EXPECT_EQ(GreyAt(image, 25, 25), kBlack);
   EXPECT_EQ(GreyAt(image, 49, 26), kBlack);
+}
+
+QImage Written(std::string face, int32_t height, std::string_view text, Point at = {200, 100}) {
+  QImage image = GreyImage(400, 200);
+  DrawOn(image, [&](Canvas& c) {
+    c.font().Set(face, height);
+    c.TextOut(at.x, at.y, text);
+  });
+  return image;
+}
+
+// The box around every pixel darker than mid-grey.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (GreyAt(image, x, y) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+TEST(QtSurfaceTest, TextIsCentredOnItsPoint) {
+  const QRect ink = Ink(Written("IPAGothic", 60, "12じ30ぷん"));
+  ASSERT_FALSE(ink.isNull());
+  // Six ems of a monospaced gothic (two half-width digits count as one),
+  // less the side bearings; as tall as a kana is.
+  EXPECT_GT(ink.width(), 270);
+  EXPECT_LE(ink.width(), 360);
+  EXPECT_GT(ink.height(), 40);
+  EXPECT_LE(ink.height(), 60);
+  EXPECT_NEAR(ink.center().x(), 200, 3);
+  EXPECT_NEAR(ink.center().y(), 100, 6);
+  // Moved with its point, pixel for pixel.
+  EXPECT_EQ(Ink(Written("IPAGothic", 60, "12じ30ぷん", {150, 80})), ink.translated(-50, -20));
+}
+
+TEST(QtSurfaceTest, AMissingFaceFallsBackToIPAGothic) {
+  const QImage gothic = Written("IPAGothic", 50, "3じはん");
+  EXPECT_EQ(Written("ＭＳ ゴシック", 50, "3じはん"), gothic);
+  EXPECT_EQ(Written("", 50, "3じはん"), gothic);
+  EXPECT_NE(Written("DejaVu Serif", 50, "3:30"), Written("IPAGothic", 50, "3:30"));
+}
+
+TEST(QtSurfaceTest, TextBelowOnePixelHighWritesNothing) {
+  const QImage blank = GreyImage(400, 200);
+  EXPECT_EQ(Written("IPAGothic", 0, "3じ"), blank);
+  EXPECT_EQ(Written("IPAGothic", -40, "3じ"), blank);
+}
+
+// Text is black whatever the pen, and the pen a line is drawn with after it
+// is still the line's own.
+TEST(QtSurfaceTest, TextLeavesThePenAlone) {
+  QImage image = GreyImage(400, 200, kBlack);
+  DrawOn(image, [](Canvas& c) {
+    c.pen().SetColor(Color::kWhite);
+    c.pen().SetWidth(20);
+    c.MoveTo(0, 100);
+    c.LineTo(399, 100);
+    c.TextOut(200, 100, "こたえ");
+    c.MoveTo(200, 0);
+    c.LineTo(200, 40);
+  });
+  EXPECT_EQ(GreyAt(image, 200, 20), kWhite);
+  EXPECT_EQ(GreyAt(image, 10, 100), kWhite);
+  // Black strokes of the word across the middle of the white line.
+  EXPECT_FALSE(Ink(image.copy(120, 96, 160, 9)).isNull());
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Text written into the brackets: a clock's time between its answer
+// brackets, and "こたえ" in the name space of an answer key's header.
+#ifndef QUORRIN_WORKSHEET_ANSWER_TEXT_H_
+#define QUORRIN_WORKSHEET_ANSWER_TEXT_H_
+
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "worksheet/sheet_geometry.h"
+
+namespace quorrin {
+
+// What the name space of an answer key says.
+inline constexpr std::string_view kAnswerWord = "こたえ";
+
+// The face a Japanese Windows printer has, which other surfaces replace with
+// their own gothic.
+inline constexpr std::string_view kAnswerFace = "ＭＳ ゴシック";
+
+// ＭＳ ゴシック at three fifths of the bracket glyph's height (3 (r div 13)
+// pixels), so that "12じ59ふん" fits between a clock's brackets on any
+// grid. The name header's glyphs are as tall as the answer brackets, so the
+// one font serves both.
+void SetAnswerFont(Canvas& canvas, const SheetGeometry& g);
+
+// Centred between the clock's answer brackets, across and down.
+void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::string_view text);
+
+// "こたえ" centred between the name header's brackets.
+void WriteAnswerWord(Canvas& canvas, const SheetGeometry& g);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_WORKSHEET_ANSWER_TEXT_H_

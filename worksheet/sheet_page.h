@@ -1,0 +1,45 @@
+// The one loop that draws a page of clocks, shared by the window's sheet and
+// the sheet tool's draw-the-hands sheets and answer keys, so that every kind
+// of page draws its clocks with the same calls.
+#ifndef QUORRIN_WORKSHEET_SHEET_PAGE_H_
+#define QUORRIN_WORKSHEET_SHEET_PAGE_H_
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/printer.h"
+#include "worksheet/pictures.h"
+#include "worksheet/problem_time.h"
+#include "worksheet/time_text.h"
+#include "worksheet/worksheet_command.h"
+
+namespace quorrin {
+
+// What a page adds to, or leaves out of, the window's sheet. The defaults
+// are the window's sheet.
+struct PagePlan {
+  bool hands = true;  // false: the child draws them
+  // Each clock's time written between its brackets, or nothing.
+  std::optional<AnswerStyle> written_times;
+  bool answer_word = false;  // "こたえ" in the name space
+};
+
+// The time of clock number k. `minute` is the command's own, kept by a time
+// mode without a rule.
+using ClockTimes = std::function<ProblemTime(int32_t clock_number, int32_t& minute)>;
+
+// PrintWorksheet with the plan's changes and the times from `time_of`:
+// the same checks before the job opens, the same order of calls for every
+// clock, the written time after the clock and the answer word after the
+// name header. A page that writes anything sets its font once, before the
+// first clock. Written times follow the time mode as it reads when the page
+// starts.
+std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSettings& settings,
+                                        const SheetPictures& pictures, const PagePlan& plan,
+                                        const ClockTimes& time_of);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_WORKSHEET_SHEET_PAGE_H_
