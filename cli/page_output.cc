@@ -1,7 +1,6 @@
 #include "cli/page_output.h"
 
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <iostream>
 #include <memory>
 
@@ -109,10 +108,14 @@ ExitStatus PrintSheets(const Options& options) {
 
 ExitStatus ListPrinters() {
   const auto application = StartPrintSupport();
-  const QString default_name = QPrinterInfo::defaultPrinterName();
-  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
-    std::cout << (info.printerName() == default_name ? "* " : "  ")
-              << info.printerName().toStdString() << '\n';
+  try {
+    const PrintQueues queues = ListPrintQueues();
+    for (const std::string& name : queues.names) {
+      std::cout << (name == queues.default_name ? "* " : "  ") << name << '\n';
+    }
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return ExitStatus::kSheetFailed;
   }
   return ExitStatus::kDone;
 }

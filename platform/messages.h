@@ -12,6 +12,9 @@ inline constexpr char kPrinterNotValid[] = "選択したプリンタは有効で
 
 // Our own: a grid so large that drawing it would take hours.
 inline constexpr char kTooManyClocks[] = "問題数が多すぎます";
+// Our own: a print server that takes no connection, or does not answer.
+inline constexpr char kNoPrintService[] = "印刷サービスに接続できません";
+inline constexpr char kPrintServiceNotAnswering[] = "印刷サービスが応答しません";
 
 }  // namespace quorrin::messages
 

@@ -2,10 +2,12 @@
 # The sheet tool as a user meets it: exit statuses, where the output goes,
 # and that a failure adds nothing to standard output.
 set -uo pipefail
-tool=$1
+tool=$(realpath "$1")
 version=$2  # the project's version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Where a stray file named - would show.
+cd "$work" || exit 1
 failures=0
 
 check() {  # check DESCRIPTION COMMAND...: the command must succeed
@@ -71,6 +73,14 @@ check "unwritable output exits 1" test "$status" -eq 1
 check "unwritable output says why, naming the path" \
   test "$(cat "$work/err")" = "quorrin-sheet: cannot write $work/no/such/dir/x: No such file or directory"
 
+# No print server at all: a failure, with the system's reason, not an
+# empty list.
+CUPS_SERVER=$work/no-server.sock "$tool" --list-printers >"$work/out" 2>"$work/err"
+check "--list-printers without a server exits 1" test $? -eq 1
+check "--list-printers without a server says so" test "$(cat "$work/err")" = \
+  "quorrin-sheet: 印刷サービスに接続できません: $work/no-server.sock: No such file or directory"
+check "--list-printers without a server lists nothing" test ! -s "$work/out"
+
 # What each format starts with.
 magic() {
   case $1 in
@@ -87,7 +97,7 @@ for format in ops pdf png; do
   run --seed 1 --format "$format" -o -
   check "$format to standard output exits 0" test "$status" -eq 0
   check "$format to standard output is the $format itself" starts_with_magic "$format" "$work/out"
-  check "$format to standard output makes no file named -" test ! -e -
+  check "$format to standard output makes no file named -" test ! -e "$work/-"
 done
 "$tool" --seed 1 --format pdf -o - 2>/dev/null >"$work/stdout.pdf"
 check "a PDF on standard output is whole" test "$(pdfinfo "$work/stdout.pdf" | sed -n 's/^Pages: *//p')" = 1

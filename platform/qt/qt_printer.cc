@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/qt/print_service.h"
 #include "platform/qt/qt_surface.h"
 
 namespace quorrin {
@@ -75,29 +76,54 @@ std::optional<int> QueueResolution(const QString& name) {
 
 }  // namespace
 
-std::shared_ptr<QPrinter> QtPrinter::MakePrinter(const QString& name) const {
+std::shared_ptr<QPrinter> QtPrinter::MakePrinter(const QString& name, const Setup& setup) {
   // Made on the queue itself rather than moved there with setPrinterName(),
   // which would keep the previous queue's margins where they are larger.
   auto printer =
       std::make_shared<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
   if (const std::optional<int> dpi = QueueResolution(name)) printer->setResolution(*dpi);
-  if (chosen_paper_) printer->setPageSize(*chosen_paper_);
-  printer->setPageOrientation(chosen_orientation_);
+  if (setup.paper) printer->setPageSize(*setup.paper);
+  printer->setPageOrientation(setup.orientation);
   printer->setDocName(QString());
   return printer;
 }
 
-std::shared_ptr<QPrinter> QtPrinter::Current() {
-  QString name;
-  if (chosen_name_) {
-    name = *chosen_name_;
-    if (QPrinterInfo::printerInfo(name).isNull()) throw PrinterError(messages::kPrinterNotValid);
-  } else {
-    const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
-    if (system_default.isNull()) throw PrinterError(messages::kNoDefaultPrinter);
-    name = system_default.printerName();
+namespace {
+
+// The queue a job goes to: the chosen one, or the system's default.
+QString ResolveQueue(const std::optional<QString>& chosen) {
+  if (chosen) {
+    if (QPrinterInfo::printerInfo(*chosen).isNull()) throw PrinterError(messages::kPrinterNotValid);
+    return *chosen;
   }
-  if (!printer_ || printer_->printerName() != name) printer_ = MakePrinter(name);
+  const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
+  if (system_default.isNull()) {
+    // Qt finds no default also when there is no server at all, and that
+    // deserves its own cause.
+    ThrowIfNoPrintServer();
+    throw PrinterError(messages::kNoDefaultPrinter);
+  }
+  return system_default.printerName();
+}
+
+std::string Describe(const std::optional<QString>& queue) {
+  return queue ? queue->toStdString() : PrintServerName();
+}
+
+}  // namespace
+
+std::shared_ptr<QPrinter> QtPrinter::Current() {
+  // While a job is handed over, a nested click reads the page size from
+  // the printer as it stands and goes on to be refused, instead of waiting
+  // on the service behind the job.
+  if (Printing() && printer_) return printer_;
+  const Setup setup{chosen_paper_, chosen_orientation_};
+  printer_ = CallPrintService<std::shared_ptr<QPrinter>>(
+      kLookupDeadline, Describe(chosen_name_), [chosen = chosen_name_, cached = printer_, setup] {
+        const QString name = ResolveQueue(chosen);
+        if (cached && cached->printerName() == name) return cached;
+        return MakePrinter(name, setup);
+      });
   return printer_;
 }
 
@@ -115,24 +141,53 @@ void QtPrinter::CloseJob() {
   // Taken first, so that the next job starts afresh whatever happens here.
   const DeferredPage page = std::exchange(page_, {});
   const std::shared_ptr<QPrinter> printer = std::move(job_printer_);
+  const QString name = printer->printerName();
+  const auto let_events_in = [this] { RunAbortProc(); };
   // The queue may have gone while the sheet was drawn, and Qt would not say.
-  if (QPrinterInfo::printerInfo(printer->printerName()).isNull()) {
-    throw PrinterError(messages::kPrinterNotValid);
-  }
-  QPainter painter;
-  if (!painter.begin(printer.get())) throw PrinterError(messages::kPrinterNotValid);
+  const bool gone = CallPrintService<bool>(
+      kLookupDeadline, name.toStdString(),
+      [name] { return QPrinterInfo::printerInfo(name).isNull(); }, let_events_in);
+  if (gone) throw PrinterError(messages::kPrinterNotValid);
+  // Painting talks to no server; only ending the painter hands the page over.
+  auto painter = std::make_shared<QPainter>();
+  if (!painter->begin(printer.get())) throw PrinterError(messages::kPrinterNotValid);
   {
-    QtSurface surface(painter, PaintRect(*printer).size(), images_);
+    QtSurface surface(*painter, PaintRect(*printer).size(), images_);
     page.ReplayOnto(surface);
   }
   RunAbortProc();
-  painter.end();
-  ThrowIfCupsRefused();
+  try {
+    CallPrintService(
+        kHandOverDeadline, name.toStdString(),
+        [painter, printer] {
+          painter->end();
+          ThrowIfCupsRefused();  // on the thread that ended the painter
+        },
+        let_events_in);
+  } catch (const PrinterError&) {
+    // A hand-over left behind still holds its printer; the next job gets a
+    // fresh one.
+    if (printer_ == printer) printer_.reset();
+    throw;
+  }
 }
 
 void QtPrinter::CancelJob() noexcept {
   page_.Clear();
   job_printer_.reset();
+}
+
+PrintQueues ListPrintQueues() {
+  return CallPrintService<PrintQueues>(kLookupDeadline, PrintServerName(), [] {
+    // Qt lists nothing also when there is no server at all.
+    ThrowIfNoPrintServer();
+    PrintQueues queues;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+      queues.names.push_back(name.toStdString());
+    }
+    queues.default_name = QPrinterInfo::defaultPrinterName().toStdString();
+    return queues;
+  });
 }
 
 QtPrinter& CurrentPrinter() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/printer.h"
 #include "platform/qt/deferred_page.h"
@@ -34,6 +35,14 @@ namespace quorrin {
 // start the job, and with CUPS's own words when CUPS refuses it (a queue
 // that does not accept jobs, a server that went away): Qt itself reports
 // none of these.
+//
+// Every call that waits on the print service has a deadline (print_service.h):
+// kLookupDeadline for finding the queue and reading the page size,
+// kHandOverDeadline for handing the page over, during which the abort
+// procedure keeps running. Past it the call fails with
+// "印刷サービスが応答しません: QUEUE" (or the server, for the default). With
+// no server at all, looking for the default fails with
+// "印刷サービスに接続できません: SERVER: REASON".
 class QtPrinter final : public Printer {
  public:
   QtPrinter();
@@ -54,9 +63,14 @@ class QtPrinter final : public Printer {
   void CancelJob() noexcept override;
 
  private:
+  struct Setup {
+    std::optional<QPageSize> paper;  // none: the queue's default
+    QPageLayout::Orientation orientation;
+  };
+
   // The printer as set up now; throws when it is not there.
   std::shared_ptr<QPrinter> Current();
-  std::shared_ptr<QPrinter> MakePrinter(const QString& name) const;
+  static std::shared_ptr<QPrinter> MakePrinter(const QString& name, const Setup& setup);
 
   std::optional<QString> chosen_name_;     // none: the system's default
   std::optional<QPageSize> chosen_paper_;  // none: the queue's default
@@ -66,6 +80,15 @@ class QtPrinter final : public Printer {
   DeferredPage page_;
   GraphicImages images_;
 };
+
+struct PrintQueues {
+  std::vector<std::string> names;
+  std::string default_name;  // empty when there is no default
+};
+
+// The print service's queues, within kLookupDeadline. Throws PrinterError
+// as the printer's lookups do, also when there is no server at all.
+PrintQueues ListPrintQueues();
 
 // The program-wide printer, made on first use and kept until the program
 // ends (with its canvas, pen and brush).

@@ -15,6 +15,9 @@
 #   print-server.sh no-default DIR             keep the queues, drop the default
 #   print-server.sh jobs DIR                   captured jobs, one per line:
 #                                              ID<TAB>TITLE<TAB>FILE
+#   print-server.sh pause DIR                  SIGSTOP: connections are taken,
+#                                              nothing is answered
+#   print-server.sh resume DIR                 SIGCONT
 #
 # start prints "export CUPS_SERVER=DIR/cups.sock"; everything that should
 # reach this server needs that variable (lp, lpstat, lpadmin, Qt).
@@ -37,7 +40,7 @@ die() {
 }
 
 usage() {
-  sed -n '7,17s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '7,20s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 }
 
@@ -269,6 +272,8 @@ cmd_stop() {
     return 0
   fi
   kill -TERM "$pid" 2>/dev/null || true
+  # A paused server takes the signal only once it runs again.
+  kill -CONT "$pid" 2>/dev/null || true
   local deadline=$(($(now_ms) + stop_timeout * 1000))
   while alive "$pid"; do
     if (($(now_ms) >= deadline)); then
@@ -359,6 +364,12 @@ main() {
       client cupsaccept "$1"
       ;;
     no-default) [ $# -eq 0 ] || usage; cmd_no_default ;;
+    pause | resume)
+      [ $# -eq 0 ] || usage
+      local pid
+      pid=$(pid_of_server) || die "no server is running from $dir"
+      if [ "$cmd" = pause ]; then kill -STOP "$pid"; else kill -CONT "$pid"; fi
+      ;;
     jobs) [ $# -eq 0 ] || usage; cmd_jobs ;;
     *) usage ;;
   esac

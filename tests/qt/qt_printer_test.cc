@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/qt/print_service.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace quorrin {
@@ -175,8 +178,68 @@ TEST_F(QtPrinterTest, ServerStopped) {
   QtPrinter printer;
   EXPECT_EQ(printer.PageHeight(), 6817);
   Server("stop");
-  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "デフォルトプリンタが存在しません");
+  // The system's reason, not a missing default printer.
+  const std::string no_server =
+      "印刷サービスに接続できません: " + dir_ + "/cups.sock: No such file or directory";
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), no_server);
   EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(ErrorOf([] { ListPrintQueues(); }), no_server);
+  EXPECT_TRUE(Jobs().empty());
+}
+
+// Seconds since `start`, for the deadlines.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A server that takes connections and never answers (SIGSTOP): every wait
+// ends at its deadline, with a few seconds' grace for a loaded machine.
+TEST_F(QtPrinterTest, ServerThatNeverAnswers) {
+  constexpr double kGrace = 4;
+  const double lookup = std::chrono::duration<double>(kLookupDeadline).count();
+  const std::string not_answering = "印刷サービスが応答しません: ";
+  Server("pause");
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([] { ListPrintQueues(); }), not_answering + dir_ + "/cups.sock");
+  EXPECT_LT(SecondsSince(start), lookup + kGrace);
+
+  QtPrinter printer;
+  printer.SelectPrinter("capture");
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] { printer.PageHeight(); }), not_answering + "capture");
+  EXPECT_GE(SecondsSince(start), lookup - 0.5);
+  EXPECT_LT(SecondsSince(start), lookup + kGrace);
+  Server("resume");
+}
+
+// The server stops answering while the sheet is drawn: the job fails at the
+// deadline, and meanwhile the abort procedure keeps running, the page size
+// can be read and a second job is refused, as a second click would be.
+TEST_F(QtPrinterTest, ServerStopsAnsweringDuringTheJob) {
+  QtPrinter printer;
+  EXPECT_EQ(printer.PageHeight(), 6817);
+  std::optional<std::chrono::steady_clock::time_point> paused;
+  int late_calls = 0;  // a second or more after the pause: the drawing is long done
+  std::string nested;
+  printer.SetAbortProc([&] {
+    if (!paused) {
+      Server("pause");
+      paused = std::chrono::steady_clock::now();
+    }
+    if (SecondsSince(*paused) < 1) return;
+    if (++late_calls == 1) {
+      nested = std::to_string(printer.PageHeight()) + " " +
+               test::MessageOf<PrinterError>([&] { printer.BeginDoc(); });
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] { PrintSheets(printer); }), "印刷サービスが応答しません: capture");
+  EXPECT_LT(SecondsSince(start), std::chrono::duration<double>(kLookupDeadline).count() + 4);
+  EXPECT_GT(late_calls, 20) << "the abort procedure ran while the job waited";
+  EXPECT_EQ(nested, "6817 現在印刷中です");
+  EXPECT_FALSE(printer.Printing());
+  Server("resume");
   EXPECT_TRUE(Jobs().empty());
 }
 
