@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +133,7 @@ TEST_F(OutputTargetTest, MissingFolderIsTheSystemsReasonNamingThePath) {
   const fs::path path = dir_ / "missing" / "sheet.ops";
   OutputTarget target(path, Layout::kOneFile);
   EXPECT_EQ(MessageOf([&] { target.Write("x"); }),
-            "cannot write " + path.string() + ": No such file or directory");
+            "cannot write " + path.string() + ": " + std::strerror(ENOENT));
 }
 
 // A pipe: everything reaches the reader, in order, and the pipe stays one.
@@ -185,7 +186,7 @@ TEST_F(OutputTargetTest, FullDeviceFailsWithItsReasonAndStaysADevice) {
                 target.Write("sheet");
                 target.Commit();
               }),
-              "cannot write " + full.string() + ": No space left on device");
+              "cannot write " + full.string() + ": " + std::strerror(ENOSPC));
     target.Close();
     EXPECT_TRUE(fs::is_character_file(full));
   }

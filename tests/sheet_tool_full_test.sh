@@ -3,6 +3,8 @@
 # device and a tiny private tmpfs, both made here, never the system's /dev
 # nodes. Needs root (mknod, mount); exits 77, counted as skipped, otherwise.
 set -uo pipefail
+# The system's reasons are compared word for word, in English.
+export LC_ALL=C.UTF-8
 tool=$1
 work=$(mktemp -d)
 small=$work/small

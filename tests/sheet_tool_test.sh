@@ -2,6 +2,8 @@
 # The sheet tool as a user meets it: exit statuses, where the output goes,
 # and that a failure adds nothing to standard output.
 set -uo pipefail
+# The system's reasons are compared word for word, in English.
+export LC_ALL=C.UTF-8
 tool=$(realpath "$1")
 version=$2  # the project's version
 work=$(mktemp -d)
@@ -72,6 +74,16 @@ run --seed 1 --format ops -o "$work/no/such/dir/x"
 check "unwritable output exits 1" test "$status" -eq 1
 check "unwritable output says why, naming the path" \
   test "$(cat "$work/err")" = "quorrin-sheet: cannot write $work/no/such/dir/x: No such file or directory"
+
+# A page too wide for any PNG is refused before anything is allocated (the
+# row buffer's size once overflowed an int from 536870912 pixels on).
+for page in 536870912x1 1000001x10; do
+  run --seed 1 --format png --page "$page" -o "$work/wide.png"
+  check "a $page PNG exits 1" test "$status" -eq 1
+  check "a $page PNG says why" test "$(cat "$work/err")" = \
+    "quorrin-sheet: cannot write $work/wide.png: a PNG holds at most 1000000 pixels each way, not ${page}"
+  check "a $page PNG leaves no file" test ! -e "$work/wide.png"
+done
 
 # No print server at all: a failure, with the system's reason, not an
 # empty list.

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -204,8 +206,8 @@ TEST_F(PagePrintersTest, UnwritablePathFailsTheSheetNamingThePath) {
   OutputTarget png_target(png_path, OutputTarget::Layout::kFilePerPiece);
   PdfPrinter pdf(pdf_target, PaperPage(PaperSize::kA4, 600, false));
   PngPrinter png(png_target, PaperPage(PaperSize::kA4, 600, false));
-  // strerror's wording, the same in every locale the suite runs in.
-  const std::string reason = "No such file or directory";
+  // The system's wording, in the language the application object chose.
+  const std::string reason = std::strerror(ENOENT);
   EXPECT_EQ(MessageOf([&] { PrintSheets(pdf, 1); }), "cannot write " + pdf_path + ": " + reason);
   EXPECT_EQ(MessageOf([&] { PrintSheets(png, 1); }), "cannot write " + png_path + ": " + reason);
   EXPECT_FALSE(pdf.Printing());
