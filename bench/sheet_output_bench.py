@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Whole-process cost of the default 4 x 3 sheet as a PDF and as a 600 dpi
-PNG: median wall time of several runs, peak memory, output size.
+PNG, and of the display list at 12, 1,000 and 10,000 clocks: median wall
+time of several runs, peak memory (the largest resident set, getrusage),
+output size. The display list is written as it is made, so its peak should
+stay flat as the grid grows.
 
     bench/sheet_output_bench.py [--tool build/release/cli/quorrin-sheet] [--runs 9]
 """
@@ -40,6 +43,13 @@ def main():
             seconds, megabytes, size = measure(
                 options.tool, options.runs, ["--format", fmt, "-o", output], output)
             print(f"{label}: median {seconds:.3f} s, peak {megabytes:.1f} MB, {size} bytes")
+        for rows, cols in ((4, 3), (40, 25), (100, 100)):
+            output = os.path.join(work, "sheet.ops")
+            seconds, megabytes, size = measure(
+                options.tool, options.runs,
+                ["--rows", str(rows), "--cols", str(cols), "--format", "ops", "-o", output], output)
+            print(f"ops, {rows * cols} clocks: median {seconds:.3f} s, "
+                  f"peak {megabytes:.1f} MB, {size} bytes")
 
 
 if __name__ == "__main__":

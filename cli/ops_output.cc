@@ -10,27 +10,56 @@
 namespace quorrin::cli {
 namespace {
 
-void AppendTimes(const std::vector<ProblemTime>& times, std::string& out) {
-  for (size_t i = 0; i < times.size(); ++i) {
-    out += "time " + std::to_string(i + 1) + ' ' + std::to_string(times[i].hour) + ' ' +
-           std::to_string(times[i].minute) + '\n';
+// Writes every record as it is made instead of keeping the sheet, so memory
+// stays the same whatever the grid: the target gathers the lines into
+// large writes, and a sheet that fails is rolled back there (see
+// output_target.h).
+class StreamingPrinter final : public RecordingPrinter {
+ public:
+  StreamingPrinter(const PageArea& area, OutputSink& output, PictureNamer name_of)
+      : RecordingPrinter(area.width, area.height), output_(output), name_of_(std::move(name_of)) {}
+
+  // Ends the page the last job wrote, `times` after a sheet's end-doc.
+  void Commit(const std::vector<ProblemTime>& times) {
+    line_.clear();
+    for (size_t i = 0; i < times.size(); ++i) {
+      line_.append("time ").append(std::to_string(i + 1));
+      line_.append(" ").append(std::to_string(times[i].hour));
+      line_.append(" ").append(std::to_string(times[i].minute)).append("\n");
+    }
+    output_.Write(line_);
+    output_.Commit();
   }
-}
+
+ protected:
+  void Record(const DisplayOp& op) override {
+    line_.clear();
+    AppendDisplayOp(op, name_of_, line_);
+    output_.Write(line_);
+  }
+
+  void CancelJob() noexcept override {
+    RecordingPrinter::CancelJob();
+    output_.Rollback();
+  }
+
+ private:
+  OutputSink& output_;
+  PictureNamer name_of_;
+  std::string line_;  // reused, so a record costs no allocation
+};
 
 }  // namespace
 
 ExitStatus WriteOps(const Options& options) {
   const BuiltinPictures pictures;
-  const PageArea area = RequestedArea(options);
-  RecordingPrinter printer(area.width, area.height);
   OutputTarget output(options.output_path.value_or(std::string(kStandardOutput)),
                       OutputTarget::Layout::kOneFile);
+  StreamingPrinter printer(RequestedArea(options), output, pictures.namer());
   ExitStatus status =
-      RunSheets(options, printer, pictures, [&](const std::vector<ProblemTime>& times) {
-        std::string text = FormatDisplayList(printer.Take(), pictures.namer());
-        AppendTimes(times, text);
-        output.Write(text);
-        output.Commit();
+      RunSheets(options, printer, pictures, [&](const std::vector<ProblemTime>& times, Page page) {
+        // A key's times are its sheet's, listed once after the sheet.
+        printer.Commit(page == Page::kSheet ? times : std::vector<ProblemTime>{});
       });
   try {
     output.Close();

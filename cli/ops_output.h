@@ -6,9 +6,11 @@
 
 namespace quorrin::cli {
 
-// Each sheet is written whole once it has succeeded, so a failing sheet
-// leaves the ones before it intact and adds nothing of its own; a file is
-// only made once there is a sheet to put in it.
+// Every record is written as it is made, so memory stays flat however large
+// the grid. Each sheet, and each key, is a piece of the output target: a
+// page that fails is cut off a file again, leaving the pages before it
+// intact; a file is only made once a page has succeeded. A stream cannot
+// take bytes back (output_target.h).
 ExitStatus WriteOps(const Options& options);
 
 }  // namespace quorrin::cli

@@ -71,6 +71,19 @@ void ParseDpi(std::string_view name, std::string_view text, Options& options) {
   }
 }
 
+void ParseAnswerStyle(std::string_view text, Options& options) {
+  if (text == "kana") {
+    options.answer_style = AnswerStyle::kKana;
+  } else if (text == "kanji") {
+    options.answer_style = AnswerStyle::kKanji;
+  } else if (text == "digits") {
+    options.answer_style = AnswerStyle::kDigits;
+  } else {
+    throw UsageError("--answer-style: expected kana, kanji or digits, not '" + std::string(text) +
+                     "'");
+  }
+}
+
 using Setter = std::function<void(std::string_view option, std::string_view value, Options&)>;
 
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
@@ -85,6 +98,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
       {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
       {"--paper", [](auto, auto v, Options& o) { ParsePaper(v, o); }},
       {"--dpi", [](auto n, auto v, Options& o) { ParseDpi(n, v, o); }},
+      {"--answer-style", [](auto, auto v, Options& o) { ParseAnswerStyle(v, o); }},
       {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
       {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
   };
@@ -95,6 +109,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
 
 Options ParseOptions(std::span<const std::string> args) {
   Options options;
+  bool answer_style_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -107,6 +122,14 @@ Options ParseOptions(std::span<const std::string> args) {
     }
     if (arg == "--landscape") {
       options.landscape = true;
+      continue;
+    }
+    if (arg == "--answers") {
+      options.answers = true;
+      continue;
+    }
+    if (arg == "--draw-hands") {
+      options.draw_hands = true;
       continue;
     }
     if (arg == "--list-printers") {
@@ -138,6 +161,11 @@ Options ParseOptions(std::span<const std::string> args) {
       value = args[++i];
     }
     found->second(name, *value, options);
+    answer_style_given |= name == "--answer-style";
+  }
+  // A style with nothing to write would be silently ignored.
+  if (answer_style_given && !options.answers && !options.draw_hands) {
+    throw UsageError("--answer-style: only with --answers or --draw-hands");
   }
   return options;
 }
@@ -160,6 +188,12 @@ a printer, or as the list of their drawing calls.
   --sheets K      draw K sheets in a row, as K clicks would (default 1)
   --seed S        the seed counter reads S, S+1, S+2, ... (0 to 4294967295);
                   without it the system's counter is read
+  --answers       follow each sheet with its answer key: the same clocks
+                  with each time written between its brackets
+  --draw-hands    clocks without hands, each time written under it, for the
+                  child to draw the hands; with --answers the key has them
+  --answer-style kana|kanji|digits   how times are written: 3じ20ぷん,
+                  3時20分 or 3:20 (default kana)
   --format pdf    one PDF, a page a sheet (the default; sheet.pdf without -o)
   --format png    8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)
   --format ops    the display list: one drawing call a line (standard output

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/paper.h"
+#include "worksheet/time_text.h"
 
 namespace quorrin::cli {
 
@@ -35,6 +36,9 @@ struct Options {
   std::optional<uint32_t> seed;  // first reading of the seed counter
   OutputFormat format = OutputFormat::kPdf;
   std::optional<std::string> output_path;
+  bool answers = false;     // each sheet followed by its answer key
+  bool draw_hands = false;  // clocks without hands, each time written under it
+  AnswerStyle answer_style = AnswerStyle::kKana;
   bool to_printer = false;   // print instead of writing a file
   std::string printer_name;  // empty: the default printer
   bool list_printers = false;

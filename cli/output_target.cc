@@ -199,11 +199,12 @@ class OutputTarget::File {
   off_t committed_size_ = 0;  // of that, what committed pieces wrote
 };
 
-OutputTarget::OutputTarget(std::string path, Layout layout, Hold hold)
+OutputTarget::OutputTarget(std::string path, Layout layout, Hold hold, PieceNames names)
     : path_(std::move(path)),
       name_(DisplayName(path_)),
       layout_(layout),
       hold_(hold),
+      names_(std::move(names)),
       stream_(IsStreamPath(path_)) {}
 
 OutputTarget::~OutputTarget() = default;
@@ -215,7 +216,7 @@ std::string OutputTarget::FirstName() const { return DisplayName(path_); }
 OutputTarget::File& OutputTarget::Current() {
   if (!file_) {
     const bool own_file = layout_ == Layout::kFilePerPiece && !stream_;
-    file_ = std::make_unique<File>(own_file ? NumberedPagePath(path_, committed_ + 1) : path_,
+    file_ = std::make_unique<File>(own_file ? names_(path_, committed_ + 1) : path_,
                                    hold_ == Hold::kWholePieces);
     name_ = file_->name();
   }
@@ -244,7 +245,7 @@ void OutputTarget::Commit() {
     throw;
   }
   ++committed_;
-  if (!file_) name_ = DisplayName(NumberedPagePath(path_, committed_ + 1));
+  if (!file_) name_ = DisplayName(names_(path_, committed_ + 1));
 }
 
 void OutputTarget::Rollback() noexcept {
@@ -263,14 +264,30 @@ void OutputTarget::Close() {
   file->Finish(committed_ > 0);
 }
 
-std::string NumberedPagePath(const std::string& path, int page) {
-  if (page <= 1) return path;
+namespace {
+
+std::string BeforeExtension(const std::string& path, const std::string& suffix) {
   const size_t slash = path.find_last_of('/');
   const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
   size_t dot = path.find_last_of('.');
   // A dot that starts the name (".png") or sits in a folder is no extension.
   if (dot == std::string::npos || dot <= name_start) dot = path.size();
-  return path.substr(0, dot) + "-" + std::to_string(page) + path.substr(dot);
+  std::string result = path.substr(0, dot);
+  result.append(suffix).append(path, dot);
+  return result;
+}
+
+}  // namespace
+
+std::string NumberedPagePath(const std::string& path, int page) {
+  if (page <= 1) return path;
+  std::string suffix = "-";
+  suffix.append(std::to_string(page));
+  return BeforeExtension(path, suffix);
+}
+
+std::string AnswerKeyPath(const std::string& sheet_path) {
+  return BeforeExtension(sheet_path, "-answers");
 }
 
 }  // namespace quorrin::cli

@@ -3,6 +3,7 @@
 #ifndef QUORRIN_CLI_OUTPUT_TARGET_H_
 #define QUORRIN_CLI_OUTPUT_TARGET_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,19 @@ namespace quorrin::cli {
 
 // The path "-" is standard output.
 inline constexpr std::string_view kStandardOutput = "-";
+
+// The file of the page-th piece (from 1): `path` itself for the first, then
+// "-2", "-3", ... inserted before the file name's extension, so sheet.png,
+// sheet-2.png, sheet-3.png; a name without an extension just gets the suffix.
+std::string NumberedPagePath(const std::string& path, int page);
+
+// The page of a sheet's answer key beside the sheet's own: "-answers"
+// inserted as NumberedPagePath inserts its number, so sheet-2.png gives
+// sheet-2-answers.png.
+std::string AnswerKeyPath(const std::string& sheet_path);
+
+// The file of the n-th piece (from 1) of a target with a file a piece.
+using PieceNames = std::function<std::string(const std::string& path, int piece)>;
 
 // Two kinds of target:
 //  - A regular file, or a path that does not exist yet, is written to a
@@ -37,12 +51,13 @@ class OutputTarget final : public OutputSink {
  public:
   enum class Layout {
     kOneFile,       // the pieces one after another in the one file
-    kFilePerPiece,  // the n-th piece in NumberedPagePath(path, n); on a
-                    // stream they follow one another
+    kFilePerPiece,  // the n-th piece in names(path, n), NumberedPagePath
+                    // unless given; on a stream they follow one another
   };
   enum class Hold { kNone, kWholePieces };
 
-  OutputTarget(std::string path, Layout layout, Hold hold = Hold::kNone);
+  OutputTarget(std::string path, Layout layout, Hold hold = Hold::kNone,
+               PieceNames names = NumberedPagePath);
   // Rolls back an uncommitted piece and, without Close(), makes no file.
   ~OutputTarget() override;
 
@@ -71,15 +86,11 @@ class OutputTarget final : public OutputSink {
   std::string name_;
   Layout layout_;
   Hold hold_;
+  PieceNames names_;
   std::unique_ptr<File> file_;  // the open file or stream; null between files
   int committed_ = 0;
   bool stream_;
 };
-
-// The file of the page-th piece (from 1): `path` itself for the first, then
-// "-2", "-3", ... inserted before the file name's extension, so sheet.png,
-// sheet-2.png, sheet-3.png; a name without an extension just gets the suffix.
-std::string NumberedPagePath(const std::string& path, int page);
 
 }  // namespace quorrin::cli
 

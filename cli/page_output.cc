@@ -38,9 +38,26 @@ std::unique_ptr<QGuiApplication> StartPrintSupport() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Text is written with the system's fonts, which Qt reaches only through an
+// application object; a sheet without text does without one.
+std::unique_ptr<QGuiApplication> StartFontSupport(const Options& options) {
+  if (!options.answers && !options.draw_hands) return nullptr;
+  return StartPrintSupport();
+}
+
 void SayWhere(const OutputTarget& output, int pages, const char* what) {
   std::cerr << "quorrin-sheet: wrote " << pages << ' ' << what << (pages == 1 ? "" : "s") << " to "
             << output.FirstName() << '\n';
+}
+
+// With keys the pictures go sheet, key, sheet, key: sheet.png,
+// sheet-answers.png, sheet-2.png, sheet-2-answers.png, ...
+PieceNames PictureNames(const Options& options) {
+  if (!options.answers) return NumberedPagePath;
+  return [](const std::string& path, int piece) {
+    const std::string sheet = NumberedPagePath(path, (piece + 1) / 2);
+    return piece % 2 == 0 ? AnswerKeyPath(sheet) : sheet;
+  };
 }
 
 // Closes `output` after the sheets; a failure there fails the run too.
@@ -57,12 +74,13 @@ ExitStatus Close(OutputTarget& output, ExitStatus status) {
 }  // namespace
 
 ExitStatus WritePdf(const Options& options) {
+  const auto application = StartFontSupport(options);
   OutputTarget output(options.output_path.value_or("sheet.pdf"), OutputTarget::Layout::kOneFile,
                       OutputTarget::Hold::kWholePieces);
   const BuiltinPictures pictures;
   try {
     PdfPrinter printer(output, RequestedPage(options));
-    ExitStatus status = RunSheets(options, printer, pictures, [](const auto&) {});
+    ExitStatus status = RunSheets(options, printer, pictures, [](const auto&, Page) {});
     // A document is whole or it is not written: one failed sheet drops it.
     if (status != ExitStatus::kDone) {
       printer.Discard();
@@ -81,13 +99,15 @@ ExitStatus WritePdf(const Options& options) {
 }
 
 ExitStatus WritePng(const Options& options) {
+  const auto application = StartFontSupport(options);
   OutputTarget output(options.output_path.value_or("sheet.png"),
-                      OutputTarget::Layout::kFilePerPiece);
+                      OutputTarget::Layout::kFilePerPiece, OutputTarget::Hold::kNone,
+                      PictureNames(options));
   const BuiltinPictures pictures;
   try {
     PngPrinter printer(output, RequestedPage(options));
     const ExitStatus status =
-        Close(output, RunSheets(options, printer, pictures, [](const auto&) {}));
+        Close(output, RunSheets(options, printer, pictures, [](const auto&, Page) {}));
     if (status == ExitStatus::kDone && printer.pages() > 0) {
       SayWhere(output, printer.pages(), "picture");
     }
@@ -103,7 +123,7 @@ ExitStatus PrintSheets(const Options& options) {
   const BuiltinPictures pictures;
   QtPrinter& printer = CurrentPrinter();
   if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
-  return RunSheets(options, printer, pictures, [](const auto&) {});
+  return RunSheets(options, printer, pictures, [](const auto&, Page) {});
 }
 
 ExitStatus ListPrinters() {

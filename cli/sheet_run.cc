@@ -4,6 +4,7 @@
 
 #include "platform/seed_counter.h"
 #include "worksheet/count.h"
+#include "worksheet/lesson_sheets.h"
 #include "worksheet/worksheet_command.h"
 
 namespace quorrin::cli {
@@ -39,7 +40,14 @@ ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPict
   };
   for (int32_t sheet = 0; sheet < options.sheets; ++sheet) {
     try {
-      done(PrintWorksheet(printer, settings, pictures.sheet(), times));
+      const std::vector<ProblemTime> shown =
+          options.draw_hands ? PrintDrawHandsSheet(printer, settings, pictures.sheet(), times,
+                                                   options.answer_style)
+                             : PrintWorksheet(printer, settings, pictures.sheet(), times);
+      done(shown, Page::kSheet);
+      if (!options.answers) continue;
+      PrintAnswerKey(printer, settings, pictures.sheet(), shown, options.answer_style);
+      done(shown, Page::kAnswerKey);
     } catch (const std::exception& failure) {
       ReportFailure(failure);
       return ExitStatus::kSheetFailed;

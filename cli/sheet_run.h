@@ -14,11 +14,16 @@
 
 namespace quorrin::cli {
 
-// Called after each sheet that succeeded, with its clocks' times.
-using SheetDone = std::function<void(const std::vector<ProblemTime>& times)>;
+enum class Page { kSheet, kAnswerKey };
 
-// Stops at the first sheet that fails, with its message on standard error;
-// the sheets before it have been handed to `done`.
+// Called after each page that succeeded, with its clocks' times: a sheet,
+// and with --answers its key right after it.
+using SheetDone = std::function<void(const std::vector<ProblemTime>& times, Page page)>;
+
+// Stops at the first page that fails, with its message on standard error;
+// the pages before it have been handed to `done`. A sheet is the window's
+// sheet, or with --draw-hands one without hands; its key, with --answers,
+// is a job of its own right after it.
 ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures,
                      const SheetDone& done);
 

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Renders the sheet shown in the README: a seeded default sheet at 600 dpi,
-# scaled down to docs/sheet.png. Needs a built build/release and ImageMagick.
+# Renders the sheets shown in the README, at 600 dpi and scaled down into
+# docs/: a seeded default sheet (sheet.png) and its answer key
+# (sheet-answers.png), and a draw-the-hands sheet (draw-hands.png). Needs a
+# built build/release and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/release/cli/quorrin-sheet --seed 20261215 --format png -o "$work/sheet.png" 2>/dev/null
+tool=build/release/cli/quorrin-sheet
+"$tool" --seed 20261215 --answers --format png -o "$work/sheet.png" 2>/dev/null
+"$tool" --seed 20261215 --mode 4 --draw-hands --format png -o "$work/draw-hands.png" 2>/dev/null
 mkdir -p docs
-convert "$work/sheet.png" -filter Box -resize 800x -strip docs/sheet.png
-echo "wrote docs/sheet.png"
+for picture in sheet sheet-answers draw-hands; do
+  convert "$work/$picture.png" -filter Box -resize 800x -strip "docs/$picture.png"
+  echo "wrote docs/$picture.png"
+done

@@ -42,11 +42,36 @@ TEST(OptionsTest, PrinterTakesANameOnlyWhenOneFollows) {
   EXPECT_TRUE(Parse({"--printer"}).to_printer);
 }
 
+TEST(OptionsTest, KeysDrawTheHandsAndHowTimesAreWritten) {
+  EXPECT_FALSE(Parse({}).answers);
+  EXPECT_FALSE(Parse({}).draw_hands);
+  EXPECT_EQ(Parse({}).answer_style, AnswerStyle::kKana);
+  const Options o = Parse({"--answers", "--draw-hands", "--answer-style", "kanji"});
+  EXPECT_TRUE(o.answers);
+  EXPECT_TRUE(o.draw_hands);
+  EXPECT_EQ(o.answer_style, AnswerStyle::kKanji);
+  EXPECT_EQ(Parse({"--answer-style=digits", "--draw-hands"}).answer_style, AnswerStyle::kDigits);
+  EXPECT_EQ(Parse({"--answers", "--answer-style", "kana"}).answer_style, AnswerStyle::kKana);
+}
+
 TEST(OptionsTest, UnreadableCommandLines) {
-  const std::vector<std::vector<std::string>> kBad = {
-      {"--colour"},        {"--page", "0x5"},   {"--page", "5"},  {"--page", "5x-1"},
-      {"--sheets", "abc"}, {"--sheets", "0"},   {"--seed", "-1"}, {"--seed", "4294967296"},
-      {"--mode", "2.5"},   {"--format", "gif"}, {"--rows"},       {"stray"}};
+  const std::vector<std::vector<std::string>> kBad = {{"--colour"},
+                                                      {"--page", "0x5"},
+                                                      {"--page", "5"},
+                                                      {"--page", "5x-1"},
+                                                      {"--sheets", "abc"},
+                                                      {"--sheets", "0"},
+                                                      {"--seed", "-1"},
+                                                      {"--seed", "4294967296"},
+                                                      {"--mode", "2.5"},
+                                                      {"--format", "gif"},
+                                                      {"--rows"},
+                                                      {"stray"},
+                                                      {"--answers", "--answer-style", "Kana"},
+                                                      {"--answers", "--answer-style"},
+                                                      {"--answer-style", "kanji"},
+                                                      {"--answers=yes"},
+                                                      {"--draw-hands", "--answer-style", ""}};
   for (const auto& args : kBad) {
     EXPECT_THROW(ParseOptions(args), UsageError) << args[0];
   }

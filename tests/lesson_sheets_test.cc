@@ -108,20 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Grids, AnswerKeyTest,
 // The default A4 page: clock 1 stands at (952, 1297) with R = 557 and
 // S = 433, so its brackets run from y = 1878 down 5 x 42 pixels; the name
 // space runs from x = 2472 to 4498 with its brackets' tops at y = 176.
-TEST(AnswerKeyTest, WritesCentredBetweenTheBracketsAtThreeFifthsOfTheirHeight) {
+TEST(AnswerKeyTest, WritesCentredBetweenTheBracketsAtFourFifthsOfTheirHeight) {
   ToolRun run;
   const std::vector<ProblemTime> times = run.Sheet();
   run.Take();
   run.Key(times, AnswerStyle::kDigits);
   const std::vector<std::string> key = run.Take();
-  EXPECT_THAT(LinesOf(key, "font"), ElementsAre("font ＭＳ ゴシック 126"));
+  EXPECT_THAT(LinesOf(key, "font"), ElementsAre("font ＭＳ ゴシック 168"));
   const std::vector<std::string> texts = LinesOf(key, "text");
   EXPECT_TRUE(texts.front().starts_with("text 952 1983 "));
   EXPECT_TRUE(Writes(texts.front(), TimeText(times.front(), 5, AnswerStyle::kDigits)));
   EXPECT_EQ(texts.back(), "text 3485 281 こたえ");
   // The font comes before the first clock, the answer word after the name
   // picture and its brackets.
-  EXPECT_EQ(key[1], "font ＭＳ ゴシック 126");
+  EXPECT_EQ(key[1], "font ＭＳ ゴシック 168");
   EXPECT_EQ(key[key.size() - 2], "text 3485 281 こたえ");
 }
 

@@ -13,7 +13,7 @@ I32 GlyphHalfHeight(const SheetGeometry& g) { return (5 * (I32(g.r) / 13)) / 2; 
 }  // namespace
 
 void SetAnswerFont(Canvas& canvas, const SheetGeometry& g) {
-  canvas.font().Set(std::string(kAnswerFace), (3 * (I32(g.r) / 13)).value());
+  canvas.font().Set(std::string(kAnswerFace), (4 * (I32(g.r) / 13)).value());
 }
 
 void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::string_view text) {

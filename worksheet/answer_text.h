@@ -17,10 +17,11 @@ inline constexpr std::string_view kAnswerWord = "こたえ";
 // their own gothic.
 inline constexpr std::string_view kAnswerFace = "ＭＳ ゴシック";
 
-// ＭＳ ゴシック at three fifths of the bracket glyph's height (3 (r div 13)
-// pixels), so that "12じ59ふん" fits between a clock's brackets on any
-// grid. The name header's glyphs are as tall as the answer brackets, so the
-// one font serves both.
+// ＭＳ ゴシック at four fifths of the bracket glyph's height (4 (r div 13)
+// pixels), as tall as the handwritten "なまえ" beside the name space.
+// "12じ59ふん", the widest time, is five ems, about 1.54 r, and so fits
+// between a clock's brackets, 2 r apart, on any grid. The name header's
+// glyphs are as tall as the answer brackets, so the one font serves both.
 void SetAnswerFont(Canvas& canvas, const SheetGeometry& g);
 
 // Centred between the clock's answer brackets, across and down.

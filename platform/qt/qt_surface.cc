@@ -2,11 +2,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>
+
+#include "platform/errors.h"
 
 namespace quorrin {
 namespace {
@@ -92,6 +95,10 @@ const QFont& QtSurface::FontFor(const FontState& font) {
 
 void QtSurface::Text(Point at, std::string_view text, const FontState& font) {
   if (font.height < 1 || text.empty()) return;
+  // Qt reaches the fonts through the application; without one it crashes.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    throw Error("writing text needs a QGuiApplication");
+  }
   const QFont& qfont = FontFor(font);
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(qfont, painter_.device());

@@ -41,7 +41,8 @@ namespace quorrin {
 // with IPAGothic otherwise, `height` device pixels to the em, black and
 // antialiased, with no box behind it. It is centred across on its advance
 // width and down on the face's ascent plus descent, about the centre of the
-// pixel it was given. A height below 1 writes nothing.
+// pixel it was given. A height below 1 writes nothing. Fonts come through
+// the application: writing text without a QGuiApplication throws Error.
 class QtSurface final : public Surface {
  public:
   QtSurface(QPainter& painter, QSize page, GraphicImages& images);

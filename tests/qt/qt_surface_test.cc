@@ -215,10 +215,10 @@ QRect Ink(const QImage& image) {
 TEST(QtSurfaceTest, TextIsCentredOnItsPoint) {
   const QRect ink = Ink(Written("IPAGothic", 60, "12じ30ぷん"));
   ASSERT_FALSE(ink.isNull());
-  // Six ems of a monospaced gothic (two half-width digits count as one),
+  // Five ems of a monospaced gothic (two half-width digits make one em),
   // less the side bearings; as tall as a kana is.
   EXPECT_GT(ink.width(), 270);
-  EXPECT_LE(ink.width(), 360);
+  EXPECT_LE(ink.width(), 300);
   EXPECT_GT(ink.height(), 40);
   EXPECT_LE(ink.height(), 60);
   EXPECT_NEAR(ink.center().x(), 200, 3);

@@ -124,10 +124,10 @@ TEST(AnswerKeyPaintingTest, DiffersFromItsSheetOnlyWhereTheListWrites) {
        ParseDisplayList(RecordAsText(key, kWidth, kHeight), test::TestPictures().finder())) {
     if (op.kind == DisplayOp::Kind::kFont) height = op.font.height;
     if (op.kind != DisplayOp::Kind::kText) continue;
-    // At most six ems across ("12じ59ふん"), one em down, a pixel to spare.
+    // At most five ems across ("12じ59ふん"), one em down, a pixel to spare.
     const QPoint at(op.points[0].x, op.points[0].y);
-    boxes.push_back(QRect(at - QPoint(3 * height + 1, height / 2 + 1),
-                          at + QPoint(3 * height + 1, height / 2 + 1)));
+    const QPoint half(5 * height / 2 + 1, height / 2 + 1);
+    boxes.push_back(QRect(at - half, at + half));
   }
   ASSERT_EQ(boxes.size(), 13u);
   std::vector<int> changed_in(boxes.size(), 0);

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The sheet tool's answer keys and draw-the-hands sheets as a user meets
+# them: how keys follow their sheets in every output, that a key changes
+# nothing of its sheet or the sheets after it, the options' errors, and that
+# the display list streams in flat memory.
+#   sheet_tool_lesson_test.sh TOOL PRINT_SERVER
+set -uo pipefail
+tool=$1
+print_server=$2
+work=$(mktemp -d)
+# The print server reads lpstat's answers, which are in English only in the
+# C locale.
+server() { LC_ALL=C.UTF-8 "$print_server" "$@"; }
+cleanup() {
+  [ -e "$work/cups/cupsd.pid" ] && server stop "$work/cups"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+
+check() {  # check DESCRIPTION COMMAND...: the command must succeed
+  local what=$1
+  shift
+  if ! "$@"; then
+    echo "FAIL: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+run() {  # run ARGS...: sets status, out and err
+  "$tool" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# The n-th list (from 1) of a display list: its begin-doc up to the next one.
+nth_list() {  # nth_list N FILE
+  awk -v n="$1" '/^begin-doc$/ { k++ } k == n' "$2"
+}
+lists() { grep -c '^begin-doc$' "$1"; }
+
+# --- keys in the display list ------------------------------------------------
+
+for mode in 1 5; do
+  "$tool" --seed 7 --mode "$mode" --sheets 3 --format ops >"$work/plain.ops"
+  run --seed 7 --mode "$mode" --sheets 3 --answers --format ops
+  check "mode $mode: keyed run exits 0" test "$status" -eq 0
+  check "mode $mode: sheet, key, sheet, key, sheet, key" test "$(lists "$work/out")" -eq 6
+  for sheet in 1 2 3; do
+    nth_list "$sheet" "$work/plain.ops" >"$work/plain-$sheet"
+    nth_list $((2 * sheet - 1)) "$work/out" >"$work/keyed-$sheet"
+    nth_list $((2 * sheet)) "$work/out" >"$work/key-$sheet"
+    check "mode $mode: sheet $sheet is the plain run's" cmp -s "$work/keyed-$sheet" "$work/plain-$sheet"
+    check "mode $mode: key $sheet is its sheet with text and no times" cmp -s \
+      <(grep -v -e '^font ' -e '^text ' "$work/key-$sheet") \
+      <(grep -v '^time ' "$work/plain-$sheet")
+    check "mode $mode: key $sheet writes twelve times and the answer word" \
+      test "$(grep -c '^text ' "$work/key-$sheet")" -eq 13
+  done
+done
+
+run --seed 7 --mode 1 --answers --format ops
+check "mode 1 keys write はん" test "$(grep -c '^text .*じはん$' "$work/out")" -eq 12
+
+# --- draw the hands ----------------------------------------------------------
+
+run --seed 11 --mode 5 --draw-hands --answer-style digits --format ops
+check "draw-hands exits 0" test "$status" -eq 0
+check "draw-hands has no hands" test "$(grep -c -e '^polygon ' -e '^pen-color ' -e '^brush ' "$work/out")" -eq 0
+# Its texts, as H:MM, against its time lines, H 0 being twelve.
+check "draw-hands writes the times that time reports" cmp -s \
+  <(sed -n 's/^text [-0-9]* [-0-9]* //p' "$work/out") \
+  <(awk '/^time / { printf "%d:%02d\n", ($3 == 0 ? 12 : $3), $4 }' "$work/out")
+check "draw-hands chooses the plain sheet's times" cmp -s \
+  <(grep '^time ' "$work/out") <("$tool" --seed 11 --mode 5 --format ops | grep '^time ')
+run --seed 11 --draw-hands --answers --sheets 2 --format ops
+check "draw-hands with keys: four lists" test "$(lists "$work/out")" -eq 4
+check "the draw-hands key has the hands" test "$(nth_list 2 "$work/out" | grep -c '^polygon ')" -eq 24
+
+# --- the other outputs ---------------------------------------------------------
+
+mkdir "$work/png" && (cd "$work/png" && "$tool" --seed 3 --answers --sheets 2 --format png 2>/dev/null)
+check "pictures sheet, key, sheet, key" \
+  test "$(ls "$work/png" | tr '\n' ' ')" = "sheet-2-answers.png sheet-2.png sheet-answers.png sheet.png "
+run --seed 3 --answers --format png -o "$work/png/lesson.png"
+check "-o names the key after the picture" test -s "$work/png/lesson-answers.png"
+
+run --seed 3 --answers --sheets 2 --format pdf -o "$work/lesson.pdf"
+check "PDF with keys exits 0" test "$status" -eq 0
+check "PDF pages sheet, key, sheet, key" test "$(pdfinfo "$work/lesson.pdf" | sed -n 's/^Pages: *//p')" = 4
+check "the key pages say こたえ" test "$(pdftotext "$work/lesson.pdf" - | grep -c 'こたえ')" -eq 2
+check "and the sheets write nothing" test "$(pdftotext -f 1 -l 1 "$work/lesson.pdf" - | tr -d '[:space:]\f')" = ""
+
+if server_environment=$(server start "$work/cups"); then
+  eval "$server_environment"
+  run --seed 3 --answers --sheets 2 --printer
+  check "printing with keys exits 0" test "$status" -eq 0
+  server jobs "$work/cups" >"$work/jobs"
+  check "each key is a job right after its sheet" test "$(wc -l <"$work/jobs")" -eq 4
+  check "the second job is the first key" \
+    test "$(pdftotext "$(sed -n '2p' "$work/jobs" | cut -f3)" - | grep -c 'こたえ')" -eq 1
+else
+  echo "FAIL: the private print server did not start" >&2
+  failures=$((failures + 1))
+fi
+
+# --- the command line ----------------------------------------------------------
+
+for bad in "--answer-style roman --answers" "--answer-style kanji" "--answers=yes" \
+  "--draw-hands=1" "--answer-style"; do
+  # shellcheck disable=SC2086
+  run $bad
+  check "'$bad' exits 2" test "$status" -eq 2
+  check "'$bad' gives one line" test "$(wc -l <"$work/err")" -eq 1
+done
+run --rows 0 --answers --format ops -o "$work/failed.ops"
+check "a failed sheet with a key exits 1" test "$status" -eq 1
+check "and makes no file" test ! -e "$work/failed.ops"
+
+# --- streaming -----------------------------------------------------------------
+
+# A 10,000-clock list is 2.8 million records; kept whole it took 380 MB.
+# Sanitizers hold freed memory back, so their builds are not measured.
+if ldd "$tool" | grep libasan >/dev/null; then
+  echo "memory not measured under AddressSanitizer"
+else
+  for target in "$work/big.ops" -; do
+    peak=$(/usr/bin/time -f %M "$tool" --seed 1 --rows 100 --cols 100 --format ops -o "$target" \
+      2>&1 >/dev/null | tail -n 1)
+    check "10,000 clocks into $target peak under 40 MB (${peak} KB)" test "$peak" -lt 40960
+  done
+  check "and the list is whole" test "$(grep -c '^time ' "$work/big.ops")" -eq 10000
+fi
+
+exit $((failures > 0))
