@@ -3,6 +3,8 @@
 # device and a tiny private tmpfs, both made here, never the system's /dev
 # nodes. Needs root (mknod, mount); exits 77, counted as skipped, otherwise.
 set -uo pipefail
+# shellcheck source=tests/tool_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 # The system's reasons are compared word for word, in English.
 export LC_ALL=C.UTF-8
 tool=$1
@@ -18,20 +20,6 @@ failures=0
 skip() {
   echo "SKIP: $*"
   exit 77
-}
-
-check() {  # check DESCRIPTION COMMAND...: the command must succeed
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
-
-run() {  # run ARGS...: sets status, out and err
-  "$tool" "$@" >"$work/out" 2>"$work/err"
-  status=$?
 }
 
 mknod "$work/full" c 1 7 2>/dev/null || skip "mknod needs root"

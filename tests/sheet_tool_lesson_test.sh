@@ -5,6 +5,8 @@
 # the display list streams in flat memory.
 #   sheet_tool_lesson_test.sh TOOL PRINT_SERVER
 set -uo pipefail
+# shellcheck source=tests/tool_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 tool=$1
 print_server=$2
 work=$(mktemp -d)
@@ -17,20 +19,6 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
-
-check() {  # check DESCRIPTION COMMAND...: the command must succeed
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
-
-run() {  # run ARGS...: sets status, out and err
-  "$tool" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-}
 
 # The n-th list (from 1) of a display list: its begin-doc up to the next one.
 nth_list() {  # nth_list N FILE

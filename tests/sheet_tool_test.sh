@@ -2,6 +2,8 @@
 # The sheet tool as a user meets it: exit statuses, where the output goes,
 # and that a failure adds nothing to standard output.
 set -uo pipefail
+# shellcheck source=tests/tool_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 # The system's reasons are compared word for word, in English.
 export LC_ALL=C.UTF-8
 tool=$(realpath "$1")
@@ -11,20 +13,6 @@ trap 'rm -rf "$work"' EXIT
 # Where a stray file named - would show.
 cd "$work" || exit 1
 failures=0
-
-check() {  # check DESCRIPTION COMMAND...: the command must succeed
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
-
-run() {  # run ARGS...: sets status, out and err
-  "$tool" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-}
 
 run --help
 check "--help exits 0" test "$status" -eq 0
