@@ -15,6 +15,7 @@
 #include "cli/output_target.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/test_support.h"
+#include "worksheet/lesson_sheets.h"
 
 namespace quorrin {
 namespace {
@@ -149,6 +150,34 @@ TEST_F(PagePrintersTest, PngPagesAreNumberedGreyscaleCopiesOfThePage) {
   }
   EXPECT_EQ(differing, 0);
   EXPECT_TRUE(Exists(first));
+}
+
+// Written a band of rows at a time, text that crosses from one band into
+// the next still comes out as it does on the whole page.
+TEST_F(PagePrintersTest, PngKeysEqualTheirPagePaintedWhole) {
+  const auto print_key = [](Printer& printer) {
+    ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+    const WorksheetSettings settings{4, 3, [] { return 5; }};
+    const SheetPictures& pictures = test::TestPictures().sheet();
+    PrintAnswerKey(printer, settings, pictures, PrintWorksheet(printer, settings, pictures, times),
+                   AnswerStyle::kKanji);
+  };
+  OutputTarget pictures(PathOf("sheet.png"), OutputTarget::Layout::kFilePerPiece);
+  PngPrinter printer(pictures, PaperPage(PaperSize::kA4, 600, false));
+  print_key(printer);
+  ImagePrinter in_memory(PaperPage(PaperSize::kA4, 600, false));
+  print_key(in_memory);
+  const QImage key = in_memory.TakePage();
+
+  const QImage read(QString::fromStdString(PathOf("sheet-2.png")));
+  ASSERT_EQ(read.size(), key.size());
+  int differing = 0;
+  for (int y = 0; y < read.height(); ++y) {
+    const uchar* grey = read.constScanLine(y);
+    const auto* painted = reinterpret_cast<const QRgb*>(key.constScanLine(y));
+    for (int x = 0; x < read.width(); ++x) differing += grey[x] != qGray(painted[x]);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PagePrintersTest, CancelledJobsLeaveNoPageAndNoFile) {
