@@ -3,6 +3,7 @@
 #include "app/Unit1_design.h"
 #include "platform/seed_counter.h"
 #include "platform/ui/application_printer.h"
+#include "platform/ui/busy_cursor.h"
 #include "worksheet/worksheet_command.h"
 
 namespace quorrin {
@@ -49,6 +50,8 @@ TForm1::TForm1() : TForm(Form1Design()) {
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
+  // A big grid takes seconds. The pointer is back before any error box.
+  const BusyCursor busy;
   const WorksheetSettings settings{
       .rows = SpinEdit1->Value(),
       .cols = SpinEdit2->Value(),

@@ -43,6 +43,12 @@ RuntimeDir::~RuntimeDir() {
   std::filesystem::remove_all(made_, ignored);
 }
 
+std::optional<Qt::CursorShape> OverrideCursor() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  if (cursor == nullptr) return std::nullopt;
+  return cursor->shape();
+}
+
 void FreshWindow::SetUp() {
   Application->CreateForm(Form1);
   Form1->Show();
@@ -61,7 +67,8 @@ MessageBoxWatcher::MessageBoxWatcher() {
     for (QMessageBox* box : VisibleTopLevels<QMessageBox>()) {
       SeenBox seen{.title = box->windowTitle().toStdString(),
                    .text = box->text().toStdString(),
-                   .icon = box->icon()};
+                   .icon = box->icon(),
+                   .cursor = OverrideCursor()};
       for (QAbstractButton* button : box->buttons())
         seen.buttons.push_back(button->text().toStdString());
       seen_.push_back(seen);

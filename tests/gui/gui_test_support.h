@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,15 @@ class FreshWindow : public ::testing::Test {
   QWidget* window() const { return WidgetOf(*Form1); }
 };
 
+// The pointer the program puts over all its windows, if it puts one.
+std::optional<Qt::CursorShape> OverrideCursor();
+
 struct SeenBox {
   std::string title;
   std::string text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   std::vector<std::string> buttons;
+  std::optional<Qt::CursorShape> cursor;  // OverrideCursor() while it showed
 };
 
 // While it lives, answers every message box that opens with OK, after

@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <set>
 
+#include "platform/errors.h"
 #include "platform/recording_printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_printer.h"
@@ -109,6 +111,43 @@ TEST_F(PrintingTest, ASecondClickWhileTheSheetIsMadeIsRefusedAndTheFirstComesOut
   ASSERT_EQ(watcher.seen().size(), 1u);
   EXPECT_EQ(watcher.seen()[0].title, "Quorrin");
   EXPECT_EQ(watcher.seen()[0].text, "現在印刷中です.");
+  // The first sheet is still being made under that box.
+  EXPECT_EQ(watcher.seen()[0].cursor, Qt::BusyCursor);
+  EXPECT_EQ(OverrideCursor(), std::nullopt);
+}
+
+TEST_F(PrintingTest, TheBusyCursorShowsWhileTheSheetIsMadeAndGoesHoweverItEnds) {
+  const struct {
+    const char* what;
+    const char* rows;
+    bool fail_in_job;
+    std::optional<Qt::CursorShape> in_job;  // nullopt: no job opens
+    const char* box;                        // the error box's text, or nullptr for none
+  } cases[] = {
+      {"a sheet", "2", false, Qt::BusyCursor, nullptr},
+      {"zero rows fail before any job", "0", false, std::nullopt, "ゼロによる除算."},
+      {"the job fails", "2", true, Qt::BusyCursor, "選択したプリンタは有効ではありません."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<Qt::CursorShape> during_job;
+    printer_.on_open = [&] {
+      during_job = OverrideCursor();
+      if (c.fail_in_job) throw PrinterError("選択したプリンタは有効ではありません");
+    };
+    Form1->SpinEdit1->SetText(c.rows);
+    MessageBoxWatcher boxes;
+    QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+    EXPECT_EQ(during_job, c.in_job);
+    EXPECT_EQ(OverrideCursor(), std::nullopt);
+    if (c.box == nullptr) {
+      EXPECT_TRUE(boxes.seen().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, c.box);
+    EXPECT_EQ(boxes.seen()[0].cursor, std::nullopt);  // the usual pointer over the box
+  }
 }
 
 // Ends a Run that should have ended by itself, so a broken close fails the
