@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/qt/ui/radio_group_widget.h"
 #include "platform/qt/ui/spin_edit_widget.h"
@@ -134,6 +137,57 @@ TEST_F(WindowTest, TabGoesRoundInTabOrder) {
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+  }
+}
+
+// Contrast ratio of two colours, from 1 (the same) to 21 (black and white),
+// by their relative luminance.
+double ContrastRatio(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus must show: where a control with the keyboard focus looks
+// different from itself without it, at least this many pixels change with
+// a contrast of 3:1 or more (a one-pixel outline round a small control).
+TEST_F(WindowTest, TheKeyboardFocusShowsClearlyOnEveryControl) {
+  constexpr int kMinMarkPixels = 100;
+  QWidget* const controls[] = {
+      WidgetOf(*Form1->Button1),
+      WidgetOf<SpinEditWidget>(*Form1->SpinEdit1)->edit(),
+      WidgetOf<SpinEditWidget>(*Form1->SpinEdit2)->edit(),
+      WidgetOf(*Form1->Button2),
+      WidgetOf<RadioGroupWidget>(*Form1->RadioGroup1)->button(5),
+  };
+  // One picture of the window for each control holding the focus, reached
+  // with Tab as a keyboard user reaches it.
+  std::vector<QImage> shots;
+  for (QWidget* control : controls) {
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    shots.push_back(window()->grab().toImage());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    QWidget* const control = controls[i];
+    SCOPED_TRACE(control->metaObject()->className() + std::string(" ") + std::to_string(i));
+    const QImage& focused = shots[i];
+    const QImage& unfocused = shots[(i + 1) % shots.size()];
+    const QRect area = QRect(control->mapTo(window(), QPoint(0, 0)), control->size())
+                           .adjusted(-2, -2, 2, 2)
+                           .intersected(window()->rect());
+    int mark_pixels = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        mark_pixels += ContrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0;
+      }
+    }
+    EXPECT_GE(mark_pixels, kMinMarkPixels);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "platform/qt/ui/focus_style.h"
 #include "platform/qt/ui/icon.h"
 #include "platform/qt/ui/qt_convert.h"
 #include "platform/qt/ui/toolkit_translations.h"
@@ -41,6 +42,7 @@ void TApplication::Initialize() {
   if (QCoreApplication::instance() == nullptr) {
     toolkit_->application = std::make_unique<QApplication>(toolkit_->argc, toolkit_->argv);
     LoadToolkitTranslations();
+    QApplication::setStyle(new FocusMarkStyle());
   }
   // The main form's close ends the program, not the last window's: an
   // error box over a closing window must not end it early.
