@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool x11-apps x11-utils libx11-dev imagemagick locales time bc
   # fonts the window asks for, and the ones the artwork is drawn with
   fonts-ipafont-gothic fonts-klee fonts-dejavu-core fonts-dejavu-extra
+  # the Debian package: dependencies, checks
+  dpkg-dev file lintian desktop-file-utils appstream
   # artwork generator
   python3 python3-pil
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the release build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
-# locale, once more with a Japanese one. Installs what it needs first.
+# locale, once more with a Japanese one; then builds the Debian package and
+# installs, runs and removes it. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,10 @@ done
 ctest --preset release -j "$jobs"
 LC_ALL=de_DE.UTF-8 ctest --preset asan-ubsan -j "$jobs"
 LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
+
+# --- Debian package -------------------------------------------------------
+# Built from the release build and validated (lintian, desktop-file-validate,
+# appstreamcli); then installed with apt-get, both programs run from
+# /usr/bin, and purged, leaving nothing behind.
+deb=$(./scripts/package-deb.sh | tail -n 1)
+tests/package_test.sh "$deb"
