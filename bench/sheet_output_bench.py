@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """Whole-process cost of the default 4 x 3 sheet as a PDF and as a 600 dpi
-PNG, and of the display list at 12, 1,000 and 10,000 clocks: median wall
+PNG, of a large grid (100 x 100 by default) in both, where the PNG's bands
+show, and of the display list at 12, 1,000 and 10,000 clocks: median wall
 time of several runs, peak memory (the largest resident set, getrusage),
 output size. The display list is written as it is made, so its peak should
 stay flat as the grid grows.
 
     bench/sheet_output_bench.py [--tool build/release/cli/quorrin-sheet] [--runs 9]
+                                [--big-grid 100x100|none] [--big-runs 1]
 """
 import argparse
 import os
-import resource
 import statistics
 import subprocess
 import tempfile
@@ -36,13 +37,25 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tool", default="build/release/cli/quorrin-sheet")
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--big-grid", default="100x100", help="ROWSxCOLS, or none")
+    parser.add_argument("--big-runs", type=int, default=1)
     options = parser.parse_args()
+    grids = [("4x3", "4", "3", options.runs)]
+    if options.big_grid != "none":
+        rows, cols = options.big_grid.split("x")
+        grids.append((options.big_grid, rows, cols, options.big_runs))
     with tempfile.TemporaryDirectory() as work:
-        for label, fmt in (("pdf", "pdf"), ("png", "png")):
-            output = os.path.join(work, "sheet." + fmt)
-            seconds, megabytes, size = measure(
-                options.tool, options.runs, ["--format", fmt, "-o", output], output)
-            print(f"{label}: median {seconds:.3f} s, peak {megabytes:.1f} MB, {size} bytes")
+        for grid, rows, cols, runs in grids:
+            seconds_of = {}
+            for fmt in ("pdf", "png"):
+                output = os.path.join(work, "sheet." + fmt)
+                seconds, megabytes, size = measure(
+                    options.tool, runs,
+                    ["--rows", rows, "--cols", cols, "--format", fmt, "-o", output], output)
+                seconds_of[fmt] = seconds
+                print(f"{grid} {fmt}: median {seconds:.3f} s, peak {megabytes:.1f} MB, "
+                      f"{size} bytes")
+            print(f"{grid} png/pdf time: {seconds_of['png'] / seconds_of['pdf']:.2f}")
         for rows, cols in ((4, 3), (40, 25), (100, 100)):
             output = os.path.join(work, "sheet.ops")
             seconds, megabytes, size = measure(

@@ -13,6 +13,8 @@ packages=(
   # tests: private print server, inspecting what it received, a real display
   cups-daemon cups-client poppler-utils libjpeg-turbo-progs
   xvfb xauth xdotool x11-apps x11-utils libx11-dev imagemagick locales time bc
+  # fuzzing: clang with libFuzzer
+  clang libclang-rt-14-dev
   # fonts the window asks for, and the ones the artwork is drawn with
   fonts-ipafont-gothic fonts-klee fonts-dejavu-core fonts-dejavu-extra
   # the Debian package: dependencies, checks

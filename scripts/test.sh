@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the release build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
-# locale, once more with a Japanese one; then builds the Debian package and
-# installs, runs and removes it. Installs what it needs first.
+# locale, once more with a Japanese one; then each fuzzer briefly; then
+# builds the Debian package and installs, runs and removes it. Installs what
+# it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,10 @@ done
 ctest --preset release -j "$jobs"
 LC_ALL=de_DE.UTF-8 ctest --preset asan-ubsan -j "$jobs"
 LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
+
+# A few seconds of each fuzzer from its committed seeds, so that an input
+# that once failed keeps being tried.
+./scripts/fuzz.sh 5
 
 # --- Debian package -------------------------------------------------------
 # Built from the release build and validated (lintian, desktop-file-validate,

@@ -3,7 +3,9 @@
 #ifndef QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
 #define QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,6 +32,12 @@ class DeferredPage final : public Surface {
 
   // Draws the calls onto `surface` in the order they were made.
   void ReplayOnto(Surface& surface) const;
+  // The same, leaving out every call that paints nothing in the rows from
+  // `top` up to `bottom` (exclusive), so that those rows come out exactly
+  // as from ReplayOnto(). Each call is judged by the rows its geometry, pen
+  // or font can reach, with a margin for antialiasing: a page replayed a
+  // band at a time then paints each call about once, not once a band.
+  void ReplayRowsOnto(Surface& surface, int32_t top, int32_t bottom) const;
   void Clear();
 
  private:
@@ -38,9 +46,11 @@ class DeferredPage final : public Surface {
     Point to;
     PenState pen;
   };
+  // 32-bit indices keep a call at 32 bytes: a 100 x 100 sheet is nearly
+  // two million of them.
   struct PolygonCall {
-    size_t first;  // into points_
-    size_t count;
+    uint32_t first;  // into points_
+    uint32_t count;
     PenState pen;
     BrushState brush;
   };
@@ -50,13 +60,20 @@ class DeferredPage final : public Surface {
   };
   struct TextCall {
     Point at;
-    std::string text;
-    size_t font;  // into fonts_
+    uint32_t text;  // into texts_
+    uint32_t font;  // into fonts_
   };
 
-  std::vector<std::variant<LineCall, PolygonCall, PictureCall, TextCall>> calls_;
+  using Call = std::variant<LineCall, PolygonCall, PictureCall, TextCall>;
+  // The first and last row the call can paint; 64 bits, since a wide pen
+  // can reach past the 32-bit range.
+  std::pair<int64_t, int64_t> RowsOf(const Call& call) const;
+  void Replay(const Call& call, Surface& surface) const;
+
+  std::vector<Call> calls_;
   std::vector<Point> points_;     // every polygon's corners, one after another
   std::vector<FontState> fonts_;  // each font once for a run of texts written with it
+  std::vector<std::string> texts_;
 };
 
 }  // namespace quorrin

@@ -183,7 +183,7 @@ void PngPrinter::CloseJob() {
       // they would on the whole page.
       painter.translate(0, -top);
       QtSurface surface(painter, size, images());
-      drawn.ReplayOnto(surface);
+      drawn.ReplayRowsOnto(surface, top, top + band.height());
     });
     sink_.Commit();
   } catch (...) {
