@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QRect>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -151,14 +152,20 @@ void QtPrinter::CloseJob() {
   // Painting talks to no server; only ending the painter hands the page over.
   auto painter = std::make_shared<QPainter>();
   if (!painter->begin(printer.get())) throw PrinterError(messages::kPrinterNotValid);
+  const auto painting_started = std::chrono::steady_clock::now();
   {
     QtSurface surface(*painter, PaintRect(*printer).size(), images_);
     page.ReplayOnto(surface);
   }
+  // Ending the painter first finishes Qt's PDF of the page, work of our own
+  // that grows with the page much as painting it did; only then does it
+  // wait on the server. A huge sheet gets that time on top of the deadline.
+  const auto finishing = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - painting_started);
   RunAbortProc();
   try {
     CallPrintService(
-        kHandOverDeadline, name.toStdString(),
+        kHandOverDeadline + finishing, name.toStdString(),
         [painter, printer] {
           painter->end();
           ThrowIfCupsRefused();  // on the thread that ended the painter

@@ -38,7 +38,8 @@ namespace quorrin {
 //
 // Every call that waits on the print service has a deadline (print_service.h):
 // kLookupDeadline for finding the queue and reading the page size,
-// kHandOverDeadline for handing the page over, during which the abort
+// kHandOverDeadline for handing the page over (plus as long as the page took
+// to paint, for Qt's finishing of its PDF), during which the abort
 // procedure keeps running. Past it the call fails with
 // "印刷サービスが応答しません: QUEUE" (or the server, for the default). With
 // no server at all, looking for the default fails with
