@@ -91,13 +91,25 @@ Bytes NameJpeg() {
   return {file.begin(), file.end()};
 }
 
-// What libjpeg-turbo's own decoder gives with its default settings.
+// What libjpeg-turbo's own decoder gives with its default settings. A
+// cross-built test cannot run the tool, so the build machine's djpeg wrote
+// its output at build time: the Windows library must decode what the Linux
+// one does.
 Bytes DecodeWithDjpeg(const std::string& path) {
+#ifdef QUORRIN_DJPEG_OUTPUT
+  (void)path;
+  FILE* pipe = std::fopen(QUORRIN_DJPEG_OUTPUT, "rb");
+#else
   FILE* pipe = popen(("djpeg -pnm '" + path + "'").c_str(), "r");
+#endif
   if (pipe == nullptr) return {};
   Bytes ppm;
   for (int c; (c = fgetc(pipe)) != EOF;) ppm.push_back(uint8_t(c));
+#ifdef QUORRIN_DJPEG_OUTPUT
+  std::fclose(pipe);
+#else
   pclose(pipe);
+#endif
   // "P6\n276 109\n255\n" then the pixels
   int newlines = 0;
   size_t at = 0;
