@@ -13,6 +13,10 @@
 
 #include "platform/errors.h"
 
+#ifdef _WIN32
+#include "cli/posix_files_win32.h"  // last: it stands in for POSIX calls
+#endif
+
 namespace quorrin::cli {
 namespace {
 

@@ -1,6 +1,5 @@
-// The sheet tool's page outputs on Windows. PDF and PNG come from the Qt
-// backend, which the Windows build does not have; printing comes with the
-// GDI backend.
+// The sheet tool's page outputs on Windows: printers through GDI. PDF and
+// PNG come from the Qt backend, which the Windows build does not have.
 #include <fcntl.h>
 #include <io.h>
 
@@ -8,21 +7,26 @@
 #include <iostream>
 
 #include "cli/page_output.h"
+#include "cli/sheet_run.h"
+#include "platform/win32/win32_printer.h"
 
 namespace quorrin::cli {
 namespace {
 
-// The display list must be the same bytes as on Linux; standard output in
-// text mode would turn every line end into CR LF. Set before main runs, so
-// nothing is ever written in text mode.
-[[maybe_unused]] const bool kBinaryStandardOutput = [] {
+// The display list, and the messages too, must be the same bytes as on
+// Linux; standard output and error in text mode would turn every line end
+// into CR LF, and so would every file opened without saying. Set before
+// main runs, so nothing is ever written in text mode.
+[[maybe_unused]] const bool kBinaryOutput = [] {
   std::fflush(stdout);
-  return _setmode(_fileno(stdout), _O_BINARY) != -1;
+  std::fflush(stderr);
+  _fmode = _O_BINARY;
+  return _setmode(_fileno(stdout), _O_BINARY) != -1 && _setmode(_fileno(stderr), _O_BINARY) != -1;
 }();
 
 ExitStatus NotOnWindows(const char* what) {
   std::cerr << "quorrin-sheet: " << what
-            << " is not available on Windows; use --format ops (try --help)\n";
+            << " is not available on Windows; use --format ops or --printer (try --help)\n";
   return ExitStatus::kUsage;
 }
 
@@ -32,8 +36,24 @@ ExitStatus WritePdf(const Options&) { return NotOnWindows("--format pdf"); }
 
 ExitStatus WritePng(const Options&) { return NotOnWindows("--format png"); }
 
-ExitStatus PrintSheets(const Options&) { return NotOnWindows("--printer"); }
+ExitStatus PrintSheets(const Options& options) {
+  const BuiltinPictures pictures;
+  Win32Printer& printer = CurrentPrinter();
+  if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
+  return RunSheets(options, printer, pictures, [](const auto&) {});
+}
 
-ExitStatus ListPrinters() { return NotOnWindows("--list-printers"); }
+ExitStatus ListPrinters() {
+  try {
+    const std::string default_name = Win32Printer::DefaultPrinterName();
+    for (const std::string& name : Win32Printer::Printers()) {
+      std::cout << (name == default_name ? "* " : "  ") << name << '\n';
+    }
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return ExitStatus::kSheetFailed;
+  }
+  return ExitStatus::kDone;
+}
 
 }  // namespace quorrin::cli

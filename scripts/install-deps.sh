@@ -21,6 +21,12 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # artwork generator
   python3 python3-pil
+  # Windows: the cross toolchain (the -posix compilers have std::thread),
+  # GoogleTest's source to build it with, and Wine to run the tests; Wine
+  # sees printers only through libcups, and the printed pages are rendered
+  # with Ghostscript
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  wine wine64 libcups2 ghostscript
 )
 
 missing=()

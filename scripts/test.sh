@@ -2,8 +2,9 @@
 # Builds everything and runs every test: once in the release build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
 # locale, once more with a Japanese one; then each fuzzer briefly; then
-# builds the Debian package and installs, runs and removes it. Installs what
-# it needs first.
+# builds the Debian package and installs, runs and removes it; then the
+# Windows build, cross-built with mingw-w64, with its tests under Wine.
+# Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,3 +30,16 @@ LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
 # /usr/bin, and purged, leaving nothing behind.
 deb=$(./scripts/package-deb.sh | tail -n 1)
 tests/package_test.sh "$deb"
+
+# --- Windows --------------------------------------------------------------
+# the same sources for x86_64-w64-mingw32, the tests under Wine in
+# a private prefix (which also compare the Windows sheet tool's output with
+# the release build's, and print through GDI on a private print server).
+windows_start=$SECONDS
+./scripts/build-jpeg-windows.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+. tests/wine/wine-env.sh "$PWD/build/windows/wineprefix"
+trap quorrin_wine_stop EXIT
+ctest --preset windows -j "$jobs"
+echo "Windows stage: $((SECONDS - windows_start)) s"

@@ -28,7 +28,9 @@ PATH=$PATH:/usr/sbin:/sbin
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly here
-readonly ppd=$here/capture.ppd
+# PRINT_SERVER_PPD picks another PPD for every queue: capture-ps.ppd takes
+# the PostScript that GDI jobs arrive as under Wine.
+readonly ppd=${PRINT_SERVER_PPD:-$here/capture.ppd}
 readonly system_serverbin=/usr/lib/cups
 readonly start_timeout=10   # seconds until the scheduler must answer
 readonly stop_timeout=10    # seconds until SIGTERM gives way to SIGKILL

@@ -1,0 +1,194 @@
+#include "platform/win32/gdi_surface_win32.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/errors.h"
+#include "platform/fpu_precision.h"
+#include "platform/win32/text_win32.h"
+
+namespace quorrin {
+namespace {
+
+COLORREF ToColorRef(Color color) {
+  const auto rgb = static_cast<uint32_t>(color);
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// Every call into GDI may run the printer driver's code, which may leave the
+// x87 unit as it likes; the next angle must find it as the point rules need.
+template <typename Call>
+auto Gdi(Call call) {
+  const auto result = call();
+  KeepExtendedPrecision();
+  return result;
+}
+
+[[noreturn]] void ThrowGdiFailure(const char* what) {
+  const DWORD code = GetLastError();
+  throw Error(std::string(what) + ": " + SystemMessage(code != 0 ? code : ERROR_NOT_ENOUGH_MEMORY));
+}
+
+}  // namespace
+
+const GdiPictures::Dib* GdiPictures::DibOf(const Graphic& graphic) {
+  const RgbImage& image = graphic.Pixels();
+  Entry& entry = entries_[&graphic];
+  if (entry.source == image.pixels.data() && entry.source != nullptr) {
+    return entry.dib ? &*entry.dib : nullptr;
+  }
+  entry.source = image.pixels.data();
+  entry.dib.reset();
+  const size_t width = image.width > 0 ? static_cast<size_t>(image.width) : 0;
+  const size_t height = image.height > 0 ? static_cast<size_t>(image.height) : 0;
+  if (width == 0 || height == 0 || image.pixels.size() < width * height * 3) return nullptr;
+
+  Dib dib;
+  BITMAPINFOHEADER& header = dib.info.bmiHeader;
+  header.biSize = sizeof(BITMAPINFOHEADER);
+  header.biWidth = image.width;
+  header.biHeight = image.height;  // positive: bottom-up, which every driver takes
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  const size_t stride = (width * 3 + 3) / 4 * 4;
+  dib.bits.assign(stride * height, 0);
+  for (size_t y = 0; y < height; ++y) {
+    const uint8_t* from = image.pixels.data() + y * width * 3;
+    uint8_t* to = dib.bits.data() + (height - 1 - y) * stride;
+    for (size_t x = 0; x < width; ++x) {
+      to[x * 3 + 0] = from[x * 3 + 2];
+      to[x * 3 + 1] = from[x * 3 + 1];
+      to[x * 3 + 2] = from[x * 3 + 0];
+    }
+  }
+  entry.dib = std::move(dib);
+  return &*entry.dib;
+}
+
+GdiSurface::GdiSurface(HDC dc, GdiPictures& pictures)
+    : dc_(dc),
+      pictures_(pictures),
+      fill_mode_(dc, SetPolyFillMode, ALTERNATE),
+      // HALFTONE averages the source pixels that fall on one device pixel
+      // (a numeral shrinks to a few dozen pixels on a full sheet); it needs
+      // the brush origin set afterwards.
+      stretch_mode_(dc, SetStretchBltMode, HALFTONE) {
+  SetBrushOrgEx(dc_, 0, 0, &brush_origin_);
+  KeepExtendedPrecision();
+}
+
+GdiSurface::~GdiSurface() {
+  // Our pen and brush go first, putting the context's own back.
+  pen_.reset();
+  brush_.reset();
+  SetBrushOrgEx(dc_, brush_origin_.x, brush_origin_.y, nullptr);
+  KeepExtendedPrecision();
+}
+
+void GdiSurface::UsePen(const PenState& pen) {
+  if (pen_state_ && pen_state_->width == pen.width && pen_state_->color == pen.color) return;
+  const LOGBRUSH colour{.lbStyle = BS_SOLID, .lbColor = ToColorRef(pen.color), .lbHatch = 0};
+  const DWORD width = pen.width == 0 ? 1 : static_cast<DWORD>(pen.width);
+  ScopedHPEN made(Gdi([&] {
+    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &colour,
+                        0, nullptr);
+  }));
+  if (!made) ThrowGdiFailure("ExtCreatePen");
+  pen_state_.reset();
+  pen_.reset();
+  pen_.emplace(dc_, std::move(made));
+  KeepExtendedPrecision();
+  if (!pen_->ok()) {
+    pen_.reset();
+    ThrowGdiFailure("SelectObject");
+  }
+  pen_state_ = pen;
+}
+
+void GdiSurface::UseBrush(const BrushState& brush) {
+  if (brush_state_ && brush_state_->style == brush.style && brush_state_->color == brush.color) {
+    return;
+  }
+  // kSolid is the only style there is.
+  ScopedHBRUSH made(Gdi([&] { return CreateSolidBrush(ToColorRef(brush.color)); }));
+  if (!made) ThrowGdiFailure("CreateSolidBrush");
+  brush_state_.reset();
+  brush_.reset();
+  brush_.emplace(dc_, std::move(made));
+  KeepExtendedPrecision();
+  if (!brush_->ok()) {
+    brush_.reset();
+    ThrowGdiFailure("SelectObject");
+  }
+  brush_state_ = brush;
+}
+
+void GdiSurface::Line(Point from, Point to, const PenState& pen) {
+  if (from == to) return;  // see the header
+  UsePen(pen);
+  Gdi([&] { return MoveToEx(dc_, from.x, from.y, nullptr); });
+  Gdi([&] { return LineTo(dc_, to.x, to.y); });
+}
+
+void GdiSurface::Polygon(std::span<const Point> points, const PenState& pen,
+                         const BrushState& brush) {
+  const auto same_as_first = [&](Point p) { return p == points.front(); };
+  if (points.empty() || std::all_of(points.begin(), points.end(), same_as_first)) return;
+  if (points.size() > static_cast<size_t>(INT_MAX)) return;
+  UsePen(pen);
+  UseBrush(brush);
+  std::vector<POINT> corners(points.size());
+  std::transform(points.begin(), points.end(), corners.begin(), [](Point p) {
+    return POINT{p.x, p.y};
+  });
+  Gdi([&] { return ::Polygon(dc_, corners.data(), static_cast<int>(corners.size())); });
+}
+
+void GdiSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
+  if (graphic == nullptr || rect.right <= rect.left || rect.bottom <= rect.top) return;
+  // In 64 bits: right - left can overflow 32. A rectangle wider than GDI's
+  // coordinates reach is nothing a page can show.
+  const int64_t width = int64_t{rect.right} - rect.left;
+  const int64_t height = int64_t{rect.bottom} - rect.top;
+  if (width > INT_MAX || height > INT_MAX) return;
+  const GdiPictures::Dib* dib = pictures_.DibOf(*graphic);
+  if (dib == nullptr) return;
+  Gdi([&] {
+    return StretchDIBits(dc_, rect.left, rect.top, static_cast<int>(width),
+                         static_cast<int>(height), 0, 0, dib->info.bmiHeader.biWidth,
+                         dib->info.bmiHeader.biHeight, dib->bits.data(), &dib->info, DIB_RGB_COLORS,
+                         SRCCOPY);
+  });
+}
+
+void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
+  if (font.height < 1 || text.empty()) return;
+  LOGFONTW face{};
+  face.lfHeight = -font.height;  // negative: the character height, not the cell's
+  face.lfWeight = FW_NORMAL;
+  face.lfCharSet = DEFAULT_CHARSET;
+  face.lfQuality = ANTIALIASED_QUALITY;
+  const std::wstring name = WideFromUtf8(font.face);
+  name.copy(face.lfFaceName, LF_FACESIZE - 1);
+  ScopedHFONT made(Gdi([&] { return CreateFontIndirectW(&face); }));
+  if (!made) ThrowGdiFailure("CreateFontIndirectW");
+  const Selection<ScopedHFONT> selected(dc_, std::move(made));
+  const SavedSetting<int> background(dc_, SetBkMode, TRANSPARENT);
+  const COLORREF colour = SetTextColor(dc_, RGB(0, 0, 0));
+  const UINT align = SetTextAlign(dc_, TA_LEFT | TA_BASELINE);
+  const std::wstring wide = WideFromUtf8(text);
+  const int length = static_cast<int>(wide.size());
+  SIZE extent{};
+  TEXTMETRICW metrics{};
+  Gdi([&] { return GetTextExtentPoint32W(dc_, wide.c_str(), length, &extent); });
+  Gdi([&] { return GetTextMetricsW(dc_, &metrics); });
+  const int x = at.x - extent.cx / 2;
+  const int y = at.y + (metrics.tmAscent - metrics.tmDescent) / 2;
+  Gdi([&] { return TextOutW(dc_, x, y, wide.c_str(), length); });
+  SetTextAlign(dc_, align);
+  SetTextColor(dc_, colour);
+  KeepExtendedPrecision();
+}
+
+}  // namespace quorrin

@@ -1,0 +1,95 @@
+// The page surface of the Win32 backend: what the sheet draws, drawn with
+// GDI onto a printer's page (or, in tests, a memory bitmap).
+#ifndef QUORRIN_PLATFORM_WIN32_GDI_SURFACE_WIN32_H_
+#define QUORRIN_PLATFORM_WIN32_GDI_SURFACE_WIN32_H_
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/win32/gdi_handles_win32.h"
+
+namespace quorrin {
+
+// The pictures as device-independent bitmaps, converted the first time each
+// is drawn: a sheet stretches its thirteen pictures many times. Entries are
+// keyed by the graphic's address and checked against its pixel buffer, as
+// the Qt backend's image cache is.
+class GdiPictures {
+ public:
+  struct Dib {
+    BITMAPINFO info{};
+    std::vector<uint8_t> bits;  // bottom-up rows of BGR, padded to 4 bytes
+  };
+  // Null when the graphic's pixels do not make a picture. Throws what
+  // Pixels() throws.
+  const Dib* DibOf(const Graphic& graphic);
+
+ private:
+  struct Entry {
+    const uint8_t* source = nullptr;
+    std::optional<Dib> dib;
+  };
+  std::unordered_map<const Graphic*, Entry> entries_;
+};
+
+// Draws in device pixels of the printable area on `dc`, whose origin must be
+// the printable area's top-left corner (a printer DC's is), one logical unit
+// a device pixel.
+//
+// Pens are geometric, solid, with round caps and joins, `width` device
+// pixels across (width 0 draws one pixel wide, as on Linux). Polygons are
+// filled with the brush by the odd-even rule, then outlined with the pen.
+// Pictures are stretched opaquely, each axis on its own, into exactly
+// [left, right) x [top, bottom), with GDI's HALFTONE filter.
+//
+// Text is black, written with the face asked for (GDI substitutes its own
+// when that face is missing), centred on its point across on its advance
+// and down on ascent plus descent, with nothing painted behind it.
+//
+// Lines that end where they start and polygons whose corners all coincide
+// draw nothing, as on Linux, where some devices would show a dot for them.
+//
+// The surface selects its own pen and brush into `dc` and changes its fill
+// and stretch modes; all of it is put back, and every object it made is
+// deleted, when it is destroyed. After every GDI call it puts the x87 unit
+// back as the page points need it (platform/fpu_precision.h), since the
+// calls go through the printer's driver. A pen or brush that GDI cannot make
+// throws Error with the system's message; nothing is left selected.
+class GdiSurface final : public Surface {
+ public:
+  GdiSurface(HDC dc, GdiPictures& pictures);
+  GdiSurface(const GdiSurface&) = delete;
+  GdiSurface& operator=(const GdiSurface&) = delete;
+  ~GdiSurface() override;
+
+  void Line(Point from, Point to, const PenState& pen) override;
+  void Polygon(std::span<const Point> points, const PenState& pen,
+               const BrushState& brush) override;
+  void StretchDraw(const Rect& rect, const Graphic* graphic) override;
+  void Text(Point at, std::string_view text, const FontState& font) override;
+
+ private:
+  void UsePen(const PenState& pen);
+  void UseBrush(const BrushState& brush);
+
+  HDC dc_;
+  GdiPictures& pictures_;
+  SavedSetting<int> fill_mode_;
+  SavedSetting<int> stretch_mode_;
+  POINT brush_origin_{};
+  // What is selected now (none before the first use), so that a run of
+  // lines with one pen does not make it again for every line.
+  std::optional<PenState> pen_state_;
+  std::optional<BrushState> brush_state_;
+  std::optional<Selection<ScopedHPEN>> pen_;
+  std::optional<Selection<ScopedHBRUSH>> brush_;
+};
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_WIN32_GDI_SURFACE_WIN32_H_

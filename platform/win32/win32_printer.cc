@@ -1,0 +1,294 @@
+#include "platform/win32/win32_printer.h"
+
+#include <winspool.h>
+
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/fpu_precision.h"
+#include "platform/messages.h"
+#include "platform/win32/text_win32.h"
+
+namespace quorrin {
+namespace {
+
+struct PrinterCloser {
+  void operator()(HANDLE printer) const noexcept { ClosePrinter(printer); }
+};
+using ScopedPrinter = std::unique_ptr<void, PrinterCloser>;
+
+// The printers whose job is open, by the job's context, for the abort
+// procedure that GDI calls with nothing but the context.
+std::map<HDC, Win32Printer*>& OpenJobs() {
+  static auto* const jobs = new std::map<HDC, Win32Printer*>();
+  return *jobs;
+}
+
+// The system's words for the last error of a print call. A call that failed
+// without saying why still gets a message that says it failed.
+[[noreturn]] void ThrowJobFailure(DWORD code) {
+  throw PrinterError(SystemMessage(code != 0 ? code : ERROR_GEN_FAILURE));
+}
+
+std::wstring DefaultPrinterWide() {
+  DWORD size = 0;
+  if (GetDefaultPrinterW(nullptr, &size)) return {};
+  DWORD code = GetLastError();
+  if (code == ERROR_INSUFFICIENT_BUFFER && size > 0) {
+    std::wstring name(size, L'\0');
+    if (GetDefaultPrinterW(name.data(), &size)) {
+      name.resize(wcslen(name.c_str()));
+      return name;
+    }
+    code = GetLastError();
+  }
+  // No default printer: the spooler says the name was not found.
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_INVALID_NAME) {
+    throw PrinterError(messages::kNoDefaultPrinter);
+  }
+  throw PrinterError(SystemMessage(code));
+}
+
+// The printer's own default settings; throws "選択したプリンタは有効では
+// ありません" when it cannot be opened.
+std::vector<uint8_t> DefaultSettings(const std::wstring& device) {
+  HANDLE opened = nullptr;
+  std::wstring name = device;
+  if (!OpenPrinterW(name.data(), &opened, nullptr)) throw PrinterError(messages::kPrinterNotValid);
+  const ScopedPrinter printer(opened);
+  const LONG size = DocumentPropertiesW(nullptr, opened, name.data(), nullptr, nullptr, 0);
+  KeepExtendedPrecision();
+  if (size < static_cast<LONG>(sizeof(DEVMODEW))) throw PrinterError(messages::kPrinterNotValid);
+  std::vector<uint8_t> settings(static_cast<size_t>(size), 0);
+  auto* devmode = reinterpret_cast<DEVMODEW*>(settings.data());
+  if (DocumentPropertiesW(nullptr, opened, name.data(), devmode, nullptr, DM_OUT_BUFFER) != IDOK) {
+    throw PrinterError(messages::kPrinterNotValid);
+  }
+  KeepExtendedPrecision();
+  return settings;
+}
+
+// A DEVMODEW that says how long it is and fits in what holds it.
+bool HoldsDevmode(const std::vector<uint8_t>& settings) {
+  if (settings.size() < offsetof(DEVMODEW, dmFields) + sizeof(DWORD)) return false;
+  DEVMODEW head{};
+  std::memcpy(&head, settings.data(), offsetof(DEVMODEW, dmFields));
+  return head.dmSize > offsetof(DEVMODEW, dmFields) &&
+         size_t{head.dmSize} + head.dmDriverExtra <= settings.size();
+}
+
+DEVMODEW& AsDevmode(std::vector<uint8_t>& settings) {
+  return *reinterpret_cast<DEVMODEW*>(settings.data());
+}
+
+// Tenths of a millimetre to whole points.
+int32_t PointsFromTenthMm(short tenths) { return static_cast<int32_t>(tenths * 72 / 254); }
+
+void DescribeSettings(PrinterChoice& choice) {
+  if (!HoldsDevmode(choice.settings)) return;
+  const DEVMODEW& devmode = AsDevmode(choice.settings);
+  if (devmode.dmFields & DM_FORMNAME) {
+    choice.paper_name =
+        Utf8FromWide(std::wstring(devmode.dmFormName, wcsnlen(devmode.dmFormName, CCHFORMNAME)));
+  }
+  if ((devmode.dmFields & DM_PAPERWIDTH) && (devmode.dmFields & DM_PAPERLENGTH)) {
+    choice.paper_width_pt = PointsFromTenthMm(devmode.dmPaperWidth);
+    choice.paper_height_pt = PointsFromTenthMm(devmode.dmPaperLength);
+  }
+  if (devmode.dmFields & DM_ORIENTATION) {
+    choice.orientation = devmode.dmOrientation == DMORIENT_LANDSCAPE ? PageOrientation::kLandscape
+                                                                     : PageOrientation::kPortrait;
+  }
+}
+
+}  // namespace
+
+Win32Printer::Win32Printer() = default;
+
+Win32Printer::~Win32Printer() { CancelJob(); }
+
+void Win32Printer::Choose(const PrinterChoice& choice) { chosen_ = choice; }
+
+void Win32Printer::SelectPrinter(const std::string& device) {
+  chosen_ = PrinterChoice{.device = device};
+}
+
+PrinterChoice Win32Printer::CurrentChoice() const {
+  if (chosen_ && HoldsDevmode(chosen_->settings)) return *chosen_;
+  PrinterChoice choice = chosen_.value_or(PrinterChoice{});
+  const std::wstring device = chosen_ ? WideFromUtf8(chosen_->device) : DefaultPrinterWide();
+  choice.device = Utf8FromWide(device);
+  choice.settings = DefaultSettings(device);
+  if (chosen_) {
+    // A choice by name alone keeps its orientation over the defaults'.
+    DEVMODEW& devmode = AsDevmode(choice.settings);
+    devmode.dmOrientation =
+        static_cast<short>(chosen_->orientation == PageOrientation::kLandscape ? DMORIENT_LANDSCAPE
+                                                                               : DMORIENT_PORTRAIT);
+    devmode.dmFields |= DM_ORIENTATION;
+  }
+  DescribeSettings(choice);
+  return choice;
+}
+
+ScopedHDC Win32Printer::MakeDc() const {
+  std::wstring device;
+  std::vector<uint8_t> settings;
+  if (!chosen_) {
+    device = DefaultPrinterWide();
+  } else if (HoldsDevmode(chosen_->settings)) {
+    device = WideFromUtf8(chosen_->device);
+    settings = chosen_->settings;
+  } else {
+    const PrinterChoice choice = CurrentChoice();
+    device = WideFromUtf8(choice.device);
+    settings = choice.settings;
+  }
+  HDC dc = CreateDCW(L"WINSPOOL", device.c_str(), nullptr,
+                     settings.empty() ? nullptr : &AsDevmode(settings));
+  // Making the context loads the printer's driver into the process.
+  KeepExtendedPrecision();
+  if (dc == nullptr) throw PrinterError(messages::kPrinterNotValid);
+  return ScopedHDC(dc);
+}
+
+int32_t Win32Printer::QueryPageWidth() {
+  const ScopedHDC dc = MakeDc();
+  return GetDeviceCaps(dc.get(), HORZRES);
+}
+
+int32_t Win32Printer::QueryPageHeight() {
+  const ScopedHDC dc = MakeDc();
+  return GetDeviceCaps(dc.get(), VERTRES);
+}
+
+BOOL CALLBACK Win32Printer::AbortProc(HDC dc, int /*error*/) {
+  const auto found = OpenJobs().find(dc);
+  if (found != OpenJobs().end()) {
+    Win32Printer& printer = *found->second;
+    // Nothing may unwind through GDI: what the procedure throws is thrown
+    // again once the GDI call that ran it has returned.
+    try {
+      printer.RunAbortProc();
+    } catch (...) {
+      if (!printer.abort_failure_) printer.abort_failure_ = std::current_exception();
+    }
+  }
+  KeepExtendedPrecision();
+  return TRUE;  // the program never cancels a job from here
+}
+
+void Win32Printer::RethrowFromAbortProc() {
+  if (std::exception_ptr failure = std::exchange(abort_failure_, nullptr)) {
+    std::rethrow_exception(failure);
+  }
+}
+
+Surface& Win32Printer::OpenJob() {
+  ScopedHDC dc = MakeDc();
+  ::SetAbortProc(dc.get(), AbortProc);
+  OpenJobs()[dc.get()] = this;
+  struct Forget {
+    HDC dc;
+    bool keep = false;
+    ~Forget() {
+      if (!keep) OpenJobs().erase(dc);
+    }
+  } forget{dc.get()};
+
+  DOCINFOW info{};
+  info.cbSize = sizeof(info);
+  info.lpszDocName = L"";
+  SetLastError(0);
+  const int job = StartDocW(dc.get(), &info);
+  const DWORD code = GetLastError();
+  KeepExtendedPrecision();
+  if (job <= 0) {
+    abort_failure_ = nullptr;
+    ThrowJobFailure(code);
+  }
+  // A page that failed to start shows in EndPage, which is checked.
+  StartPage(dc.get());
+  KeepExtendedPrecision();
+  forget.keep = true;
+  job_dc_ = std::move(dc);
+  surface_.emplace(job_dc_.get(), pictures_);
+  return *surface_;
+}
+
+void Win32Printer::CloseJob() {
+  surface_.reset();
+  // Taken first, so that the next job starts afresh whatever happens here.
+  const ScopedHDC dc = std::move(job_dc_);
+  struct Forget {
+    HDC dc;
+    ~Forget() { OpenJobs().erase(dc); }
+  } forget{dc.get()};
+  RunAbortProc();
+
+  SetLastError(0);
+  if (EndPage(dc.get()) <= 0) {
+    const DWORD code = GetLastError();
+    AbortDoc(dc.get());
+    KeepExtendedPrecision();
+    abort_failure_ = nullptr;
+    ThrowJobFailure(code);
+  }
+  KeepExtendedPrecision();
+  SetLastError(0);
+  if (::EndDoc(dc.get()) <= 0) {
+    const DWORD code = GetLastError();
+    KeepExtendedPrecision();
+    abort_failure_ = nullptr;
+    ThrowJobFailure(code);
+  }
+  KeepExtendedPrecision();
+  RethrowFromAbortProc();
+}
+
+void Win32Printer::CancelJob() noexcept {
+  surface_.reset();
+  if (job_dc_) {
+    OpenJobs().erase(job_dc_.get());
+    AbortDoc(job_dc_.get());
+    job_dc_.reset();
+    KeepExtendedPrecision();
+  }
+  abort_failure_ = nullptr;
+}
+
+std::vector<std::string> Win32Printer::Printers() {
+  constexpr DWORD kFlags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+  DWORD needed = 0;
+  DWORD count = 0;
+  EnumPrintersW(kFlags, nullptr, 4, nullptr, 0, &needed, &count);
+  if (needed == 0) return {};
+  std::vector<uint8_t> buffer(needed);
+  if (!EnumPrintersW(kFlags, nullptr, 4, buffer.data(), needed, &needed, &count)) {
+    throw PrinterError(SystemMessage(GetLastError()));
+  }
+  const auto* info = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
+  std::vector<std::string> names;
+  for (DWORD i = 0; i < count; ++i) names.push_back(Utf8FromWide(info[i].pPrinterName));
+  return names;
+}
+
+std::string Win32Printer::DefaultPrinterName() {
+  try {
+    return Utf8FromWide(DefaultPrinterWide());
+  } catch (const PrinterError&) {
+    return {};
+  }
+}
+
+Win32Printer& CurrentPrinter() {
+  // Never destroyed: it lives as long as the program.
+  static Win32Printer* const printer = new Win32Printer();
+  return *printer;
+}
+
+}  // namespace quorrin
