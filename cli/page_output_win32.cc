@@ -40,7 +40,7 @@ ExitStatus PrintSheets(const Options& options) {
   const BuiltinPictures pictures;
   Win32Printer& printer = CurrentPrinter();
   if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
-  return RunSheets(options, printer, pictures, [](const auto&) {});
+  return RunSheets(options, printer, pictures, [](const auto&, Page) {});
 }
 
 ExitStatus ListPrinters() {

@@ -32,7 +32,7 @@ deb=$(./scripts/package-deb.sh | tail -n 1)
 tests/package_test.sh "$deb"
 
 # --- Windows --------------------------------------------------------------
-# the same sources for x86_64-w64-mingw32, the tests under Wine in
+# The same sources for x86_64-w64-mingw32, the tests under Wine in
 # a private prefix (which also compare the Windows sheet tool's output with
 # the release build's, and print through GDI on a private print server).
 windows_start=$SECONDS

@@ -118,7 +118,11 @@ void Win32Printer::SelectPrinter(const std::string& device) {
 }
 
 PrinterChoice Win32Printer::CurrentChoice() const {
-  if (chosen_ && HoldsDevmode(chosen_->settings)) return *chosen_;
+  if (chosen_ && HoldsDevmode(chosen_->settings)) {
+    PrinterChoice choice = *chosen_;
+    DescribeSettings(choice);
+    return choice;
+  }
   PrinterChoice choice = chosen_.value_or(PrinterChoice{});
   const std::wstring device = chosen_ ? WideFromUtf8(chosen_->device) : DefaultPrinterWide();
   choice.device = Utf8FromWide(device);
@@ -189,6 +193,14 @@ void Win32Printer::RethrowFromAbortProc() {
 }
 
 Surface& Win32Printer::OpenJob() {
+  // GDI runs the abort procedure while StartDoc starts the job, before the
+  // job counts as open: a click handled then must be refused all the same.
+  if (opening_) throw PrinterError(messages::kPrinting);
+  opening_ = true;
+  struct Opened {
+    bool& opening;
+    ~Opened() { opening = false; }
+  } opened{opening_};
   ScopedHDC dc = MakeDc();
   ::SetAbortProc(dc.get(), AbortProc);
   OpenJobs()[dc.get()] = this;

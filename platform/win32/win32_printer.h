@@ -77,6 +77,7 @@ class Win32Printer final : public Printer {
   ScopedHDC job_dc_;
   std::optional<GdiSurface> surface_;
   std::exception_ptr abort_failure_;
+  bool opening_ = false;  // inside OpenJob
 };
 
 // The program-wide printer, made on first use and kept until the program

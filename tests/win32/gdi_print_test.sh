@@ -5,9 +5,10 @@
 # puts it; the printers are listed; no printers and a gone printer fail
 # with their messages and print nothing.
 #
-#   gdi_print_test.sh WINDOWS_TOOL
+#   gdi_print_test.sh WINDOWS_TOOL PRINTER_TESTS
 set -uo pipefail
 tool=$1
+printer_tests=$2
 here=$(cd "$(dirname "$0")" && pwd)
 server=$here/../print-server/print-server.sh
 . "$here/../wine/wine-env.sh" "${WINEPREFIX:-}" || exit 1
@@ -83,6 +84,11 @@ if problems:
 PY
 fi
 
+# The printer's own cases; of their jobs one is printed and one cancelled.
+"$QUORRIN_WINE" "$printer_tests" >"$work/printer-tests" 2>&1 </dev/null ||
+  fail "the printer's cases: $(grep -E 'Failure|FAILED|Expected|Which is|  ' "$work/printer-tests" | head -n 20)"
+[ "$("$server" jobs "$dir" | wc -l)" = 2 ] || fail "jobs after the printer's cases: $("$server" jobs "$dir")"
+
 # A printer that has gone since the program started: the spooler may still
 # offer it, so the job must be checked to its end.
 "$server" add-queue "$dir" other >/dev/null
@@ -95,6 +101,6 @@ run --printer capture --seed 1
 run --printer --seed 1
 [ "$status" = 1 ] && [ "$(cat "$work/err")" = "quorrin-sheet: デフォルトプリンタが存在しません" ] ||
   fail "no printers: status $status, '$(cat "$work/err")'"
-[ "$("$server" jobs "$dir" | wc -l)" = 2 ] || fail "jobs after the failures: $("$server" jobs "$dir")"
+[ "$("$server" jobs "$dir" | wc -l)" = 3 ] || fail "jobs after the failures: $("$server" jobs "$dir")"
 
 exit $((failures > 0))

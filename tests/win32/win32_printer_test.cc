@@ -1,0 +1,88 @@
+// The spooler's printer under Wine, on the private print server that
+// gdi_print_test.sh starts, whose default queue "capture" takes PostScript:
+// 600 dpi, A4 with a printable area of 4760 x 6814 dots. The script counts
+// the jobs that reach the queue afterwards.
+#include "platform/win32/win32_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+namespace quorrin {
+namespace {
+
+std::string MessageOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "(nothing thrown)";
+}
+
+TEST(Win32Printer, PageSizeIsTheDefaultQueuesPrintableArea) {
+  Win32Printer printer;
+  EXPECT_EQ(printer.PageWidth(), 4760);
+  EXPECT_EQ(printer.PageHeight(), 6814);
+  EXPECT_EQ(printer.CurrentChoice().device, "capture");
+}
+
+TEST(Win32Printer, AChoiceInLandscapeTurnsThePage) {
+  Win32Printer printer;
+  PrinterChoice choice = printer.CurrentChoice();
+  ASSERT_GE(choice.settings.size(), sizeof(DEVMODEW));
+  DEVMODEW devmode;
+  std::memcpy(&devmode, choice.settings.data(), sizeof(devmode));
+  devmode.dmOrientation = DMORIENT_LANDSCAPE;
+  devmode.dmFields |= DM_ORIENTATION;
+  std::memcpy(choice.settings.data(), &devmode, sizeof(devmode));
+  printer.Choose(choice);
+  EXPECT_EQ(printer.PageWidth(), 6814);
+  EXPECT_EQ(printer.PageHeight(), 4760);
+  EXPECT_EQ(printer.CurrentChoice().orientation, PageOrientation::kLandscape);
+}
+
+TEST(Win32Printer, APrinterThatIsNotThereIsNotValid) {
+  Win32Printer printer;
+  printer.SelectPrinter("no such printer");
+  EXPECT_EQ(MessageOf([&] { printer.PageWidth(); }), messages::kPrinterNotValid);
+  EXPECT_EQ(MessageOf([&] { printer.BeginDoc(); }), messages::kPrinterNotValid);
+  EXPECT_FALSE(printer.Printing());
+}
+
+// One job reaches the queue: the nested one is refused and the first one
+// carries on to its end.
+TEST(Win32Printer, ASecondJobWhileTheFirstIsOpenIsRefused) {
+  Win32Printer printer;
+  int calls = 0;
+  std::string nested;
+  printer.SetAbortProc([&] {
+    if (calls++ == 0) nested = MessageOf([&] { printer.BeginDoc(); });
+  });
+  {
+    PrintJob job(printer);
+    printer.GetCanvas().MoveTo(100, 100);
+    printer.GetCanvas().LineTo(4000, 6000);
+    job.End();
+  }
+  EXPECT_GE(calls, 1);
+  EXPECT_EQ(nested, messages::kPrinting);
+  EXPECT_FALSE(printer.Printing());
+}
+
+// Nothing reaches the queue, and the next job opens.
+TEST(Win32Printer, ACancelledJobPrintsNothing) {
+  Win32Printer printer;
+  printer.BeginDoc();
+  printer.GetCanvas().LineTo(1000, 1000);
+  printer.Abort();
+  EXPECT_FALSE(printer.Printing());
+}
+
+}  // namespace
+}  // namespace quorrin
