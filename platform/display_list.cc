@@ -76,7 +76,8 @@ DisplayOp ParseFont(std::string_view line) {
 }
 
 // "text X Y TEXT": TEXT is the rest of the line, blanks and all, and may be
-// empty.
+// empty. A carriage return in it is refused here, as the canvas would refuse
+// to write it, so that every list that reads can also be drawn.
 DisplayOp ParseText(std::string_view line) {
   constexpr std::string_view kVerb = "text ";
   const size_t x_end = line.find(' ', kVerb.size());
@@ -86,6 +87,7 @@ DisplayOp ParseText(std::string_view line) {
   op.points = {{ParseInt(line.substr(kVerb.size(), x_end - kVerb.size()), line),
                 ParseInt(line.substr(x_end + 1, y_end - x_end - 1), line)}};
   op.text = line.substr(y_end + 1);
+  if (op.text.find('\r') != std::string::npos) Malformed(line);
   return op;
 }
 

@@ -32,9 +32,10 @@ TEST(DisplayListTest, TextFormRoundTrips) {
 }
 
 TEST(DisplayListTest, MalformedRecordsAreErrors) {
-  for (const char* bad : {"lineto 1\n", "polygon 1 2 3\n", "pen-width x\n", "pen-color red\n",
-                          "flood 1 2\n", "moveto 1 99999999999\n", "font 12\n", "font IPAGothic\n",
-                          "font IPAGothic x\n", "text 1 2\n", "text 1\n", "text x 2 abc\n"}) {
+  for (const char* bad :
+       {"lineto 1\n", "polygon 1 2 3\n", "pen-width x\n", "pen-color red\n", "flood 1 2\n",
+        "moveto 1 99999999999\n", "font 12\n", "font IPAGothic\n", "font IPAGothic x\n",
+        "text 1 2\n", "text 1\n", "text x 2 abc\n", "text 1 2 3じ\r\n"}) {
     EXPECT_THROW(ParseDisplayList(bad, test::TestPictures().finder()), Error) << bad;
   }
 }

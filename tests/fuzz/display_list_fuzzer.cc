@@ -1,8 +1,7 @@
 // Feeds arbitrary text to the display-list reader, then draws what it read
 // through the canvas onto a recording printer. Either a list comes out or an
 // Error does; a list written out reads back as the same list, and drawing it
-// fails, if at all, with an Error (the canvas refuses a text record that
-// holds a carriage return, which the reader lets through).
+// fails, if at all, with an Error (a nested begin-doc, say).
 #include <array>
 #include <cstddef>
 #include <cstdint>
