@@ -37,13 +37,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # pages, the copyright file and the changelog.
 # CPack hands its scripts only the variables whose names start with CPACK_.
 set(CPACK_QUORRIN_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
-# The changelog's date: the last commit's, so that packing again the same
-# sources gives the same changelog; now, outside a git checkout.
-execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%cD
-                OUTPUT_VARIABLE CPACK_QUORRIN_CHANGELOG_DATE
-                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT CPACK_QUORRIN_CHANGELOG_DATE)
-  string(TIMESTAMP CPACK_QUORRIN_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-endif()
+set(CPACK_QUORRIN_CHANGELOG_DATE ${QUORRIN_SOURCE_TIME_RFC2822})
 set(CPACK_PRE_BUILD_SCRIPTS ${CPACK_QUORRIN_DEBIAN_DIR}/debian-layout.cmake)
 include(CPack)
