@@ -59,15 +59,22 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
       // sheet is being made.
       .time_mode = [] { return Form1->RadioGroup1->ItemIndex(); },
   };
-  TImage* const numerals[12] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
-                                Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
-                                Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12};
-  SheetPictures pictures;
-  for (size_t i = 0; i < 12; ++i) pictures.numerals[i] = numerals[i]->Picture()->Graphic();
-  pictures.name = Form1->Image13->Picture()->Graphic();
-  PrintWorksheet(ApplicationPrinter(), settings, pictures, ProgramProblemTimes());
+  // The pictures of Form1, the window made at startup.
+  std::array<const Graphic*, kBuiltinPictures.size()> graphics{};
+  const auto holders = PictureHolders(*Form1);
+  for (size_t i = 0; i < holders.size(); ++i) graphics[i] = holders[i]->Picture()->Graphic();
+  PrintWorksheet(ApplicationPrinter(), settings, SheetPicturesFrom(graphics),
+                 ProgramProblemTimes());
 }
 
 void TForm1::Button2Click(TObject* /*Sender*/) { PrinterSetupDialog1->Execute(); }
+
+std::array<TImage*, kBuiltinPictures.size()> PictureHolders(const TForm1& form) {
+  std::array<TImage*, kBuiltinPictures.size()> holders{};
+  for (size_t i = 0; i < holders.size(); ++i) {
+    holders[i] = dynamic_cast<TImage*>(form.FindComponent(kBuiltinPictures[i].holder));
+  }
+  return holders;
+}
 
 }  // namespace quorrin

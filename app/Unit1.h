@@ -3,6 +3,9 @@
 #ifndef QUORRIN_APP_UNIT1_H_
 #define QUORRIN_APP_UNIT1_H_
 
+#include <array>
+
+#include "platform/builtin_pictures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -50,6 +53,9 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
+
+// The form's picture holders in the order of kBuiltinPictures.
+std::array<TImage*, kBuiltinPictures.size()> PictureHolders(const TForm1& form);
 
 }  // namespace quorrin
 

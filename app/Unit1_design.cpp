@@ -3,7 +3,7 @@
 #include "app/Unit1_design.h"
 
 #include "app/program_icon.h"
-#include "platform/picture_loader.h"
+#include "platform/builtin_pictures.h"
 
 namespace quorrin {
 namespace {
@@ -25,23 +25,24 @@ constexpr FontDesign kPGothic16{
 constexpr FontDesign kYellowPGothic12{
     .name = "ＭＳ Ｐゴシック", .height = 12, .charset = kShiftJisCharset, .color = kYellow};
 
-ControlDesign Numeral(int n, int32_t left, int32_t top) {
-  static constexpr std::string_view kNames[12] = {"Image1", "Image2",  "Image3",  "Image4",
-                                                  "Image5", "Image6",  "Image7",  "Image8",
-                                                  "Image9", "Image10", "Image11", "Image12"};
-  static constexpr std::string_view kFiles[12] = {
-      "numeral-1.bmp", "numeral-2.bmp",  "numeral-3.bmp",  "numeral-4.bmp",
-      "numeral-5.bmp", "numeral-6.bmp",  "numeral-7.bmp",  "numeral-8.bmp",
-      "numeral-9.bmp", "numeral-10.bmp", "numeral-11.bmp", "numeral-12.bmp"};
+// A hidden holder of the built-in picture kBuiltinPictures[index]; it is
+// never painted, so its place and size show nowhere.
+ControlDesign Holder(size_t index, int32_t left, int32_t top, int32_t width, int32_t height) {
+  const BuiltinPicture& picture = kBuiltinPictures[index];
   return {.kind = ControlKind::kImage,
-          .name = kNames[n - 1],
+          .name = picture.holder,
           .left = left,
           .top = top,
-          .width = 32,
-          .height = 32,
+          .width = width,
+          .height = height,
           .visible = false,
-          .picture_kind = kBitmapKind,
-          .picture_file = kFiles[n - 1]};
+          .picture_kind = picture.kind,
+          .picture_file = picture.file};
+}
+
+// The holder of the numeral n, 32 x 32.
+ControlDesign Numeral(int n, int32_t left, int32_t top) {
+  return Holder(static_cast<size_t>(n - 1), left, top, 32, 32);
 }
 
 FormDesign MakeDesign() {
@@ -121,15 +122,7 @@ FormDesign MakeDesign() {
               Numeral(10, 88, 88),
               Numeral(11, 136, 88),
               Numeral(12, 168, 88),
-              {.kind = ControlKind::kImage,
-               .name = "Image13",
-               .left = 56,
-               .top = 128,
-               .width = 65,
-               .height = 33,
-               .visible = false,
-               .picture_kind = kJpegKind,
-               .picture_file = "name.jpg"},
+              Holder(kNamePictureIndex, 56, 128, 65, 33),
               {.kind = ControlKind::kLabel,
                .name = "Label1",
                .left = 176,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/builtin_pictures.h"
 #include "platform/display_list.h"
 #include "platform/picture_loader.h"
 #include "worksheet/pictures.h"
@@ -25,7 +26,7 @@ class BuiltinPictures {
   PictureFinder finder() const;
 
  private:
-  std::array<std::unique_ptr<Graphic>, 13> owned_;
+  std::array<std::unique_ptr<Graphic>, kBuiltinPictures.size()> owned_;
   SheetPictures sheet_;
 };
 

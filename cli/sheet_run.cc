@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "platform/count.h"
 #include "platform/seed_counter.h"
-#include "worksheet/count.h"
 #include "worksheet/lesson_sheets.h"
 #include "worksheet/worksheet_command.h"
 

@@ -8,6 +8,7 @@
 
 #include "assets/embedded_files.h"
 #include "platform/bitmap_graphic.h"
+#include "platform/builtin_pictures.h"
 #include "platform/jpeg_graphic.h"
 
 namespace quorrin {
@@ -22,7 +23,8 @@ class NumeralTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(NumeralTest, IsA32By32PalettedBitmapInFiveGreys) {
   const int n = GetParam();
-  const std::span<const uint8_t> file = FindEmbeddedFile("numeral-" + std::to_string(n) + ".bmp");
+  const std::span<const uint8_t> file =
+      FindEmbeddedFile(kBuiltinPictures[static_cast<size_t>(n - 1)].file);
   ASSERT_EQ(file.size(), 2102u);
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(OneToTwelve, NumeralTest, ::testing::Range(1, 13));
 
 // The markers of a baseline JFIF file with 4:2:0 chroma.
 TEST(NamePictureTest, IsABaselineJfifWithHalvedChroma) {
-  const std::span<const uint8_t> file = FindEmbeddedFile("name.jpg");
+  const std::span<const uint8_t> file = FindEmbeddedFile(kBuiltinPictures[kNamePictureIndex].file);
   ASSERT_GT(file.size(), 20u);
   ASSERT_EQ(file[0], 0xFF);
   ASSERT_EQ(file[1], 0xD8);
@@ -93,7 +95,7 @@ TEST(NamePictureTest, IsABaselineJfifWithHalvedChroma) {
 }
 
 TEST(NamePictureTest, IsMostlyWhiteWithAThickBlackWord) {
-  const RgbImage image = DecodeJpeg(FindEmbeddedFile("name.jpg"));
+  const RgbImage image = DecodeJpeg(FindEmbeddedFile(kBuiltinPictures[kNamePictureIndex].file));
   ASSERT_EQ(image.width, 276);
   ASSERT_EQ(image.height, 109);
   size_t dark = 0;

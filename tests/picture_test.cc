@@ -8,6 +8,7 @@
 #include "assets/embedded_files.h"
 #include "cli/sheet_pictures.h"
 #include "platform/bitmap_graphic.h"
+#include "platform/builtin_pictures.h"
 #include "platform/errors.h"
 #include "platform/jpeg_graphic.h"
 #include "platform/picture_loader.h"
@@ -20,7 +21,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes Numeral(int n) {
-  const auto file = FindEmbeddedFile("numeral-" + std::to_string(n) + ".bmp");
+  const auto file = FindEmbeddedFile(kBuiltinPictures[static_cast<size_t>(n - 1)].file);
   return {file.begin(), file.end()};
 }
 
@@ -87,7 +88,7 @@ TEST(BitmapTest, ReadsBottomUpRowsThroughThePalette) {
 }
 
 Bytes NameJpeg() {
-  const auto file = FindEmbeddedFile("name.jpg");
+  const auto file = FindEmbeddedFile(kBuiltinPictures[kNamePictureIndex].file);
   return {file.begin(), file.end()};
 }
 

@@ -4,7 +4,9 @@
 #define QUORRIN_WORKSHEET_PICTURES_H_
 
 #include <array>
+#include <cstddef>
 
+#include "platform/builtin_pictures.h"
 #include "platform/graphic.h"
 
 namespace quorrin {
@@ -14,6 +16,16 @@ struct SheetPictures {
   std::array<const Graphic*, 12> numerals{};
   const Graphic* name = nullptr;  // the handwritten "なまえ"
 };
+
+// The sheet's pictures from one graphic for each entry of kBuiltinPictures,
+// in that table's order.
+inline SheetPictures SheetPicturesFrom(
+    const std::array<const Graphic*, kBuiltinPictures.size()>& graphics) {
+  SheetPictures pictures;
+  for (size_t i = 0; i < kNumeralPictureCount; ++i) pictures.numerals[i] = graphics[i];
+  pictures.name = graphics[kNamePictureIndex];
+  return pictures;
+}
 
 }  // namespace quorrin
 

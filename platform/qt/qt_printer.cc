@@ -36,10 +36,48 @@ void ThrowIfCupsRefused() {
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
-void QtPrinter::SelectPrinter(const QPrinter& chosen) {
-  chosen_name_ = chosen.printerName();
-  chosen_paper_ = chosen.pageLayout().pageSize();
-  chosen_orientation_ = chosen.pageLayout().orientation();
+namespace {
+
+bool HasPaper(const PrinterChoice& choice) {
+  return choice.paper_width_pt > 0 && choice.paper_height_pt > 0;
+}
+
+QPageSize PaperOf(const PrinterChoice& choice) {
+  // Matched to Qt's own sizes, so that A4 stays A4 and not a custom size.
+  return QPageSize(QSize(choice.paper_width_pt, choice.paper_height_pt),
+                   QString::fromStdString(choice.paper_name), QPageSize::FuzzyMatch);
+}
+
+QPageLayout::Orientation OrientationOf(const PrinterChoice& choice) {
+  return choice.orientation == PageOrientation::kLandscape ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+PrinterChoice ChoiceOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QSize points = layout.pageSize().sizePoints();
+  return {.device = printer.printerName().toStdString(),
+          .paper_name = layout.pageSize().name().toStdString(),
+          .paper_width_pt = points.width(),
+          .paper_height_pt = points.height(),
+          .orientation = layout.orientation() == QPageLayout::Landscape
+                             ? PageOrientation::kLandscape
+                             : PageOrientation::kPortrait};
+}
+
+void ApplyChoice(const PrinterChoice& choice, QPrinter& printer) {
+  printer.setPrinterName(QString::fromStdString(choice.device));
+  if (HasPaper(choice)) printer.setPageSize(PaperOf(choice));
+  printer.setPageOrientation(OrientationOf(choice));
+}
+
+void QtPrinter::Choose(const PrinterChoice& choice) {
+  chosen_name_ = QString::fromStdString(choice.device);
+  chosen_paper_.reset();
+  if (HasPaper(choice)) chosen_paper_ = PaperOf(choice);
+  chosen_orientation_ = OrientationOf(choice);
   printer_.reset();
 }
 
@@ -112,6 +150,25 @@ std::string Describe(const std::optional<QString>& queue) {
 }
 
 }  // namespace
+
+PrinterChoice QtPrinter::CurrentChoice() const {
+  if (!chosen_name_) {
+    const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
+    if (system_default.isNull()) throw PrinterError(messages::kNoDefaultPrinter);
+    return {.device = system_default.printerName().toStdString()};
+  }
+  PrinterChoice choice{.device = chosen_name_->toStdString()};
+  if (chosen_paper_) {
+    const QSize points = chosen_paper_->sizePoints();
+    choice.paper_name = chosen_paper_->name().toStdString();
+    choice.paper_width_pt = points.width();
+    choice.paper_height_pt = points.height();
+  }
+  if (chosen_orientation_ == QPageLayout::Landscape) {
+    choice.orientation = PageOrientation::kLandscape;
+  }
+  return choice;
+}
 
 std::shared_ptr<QPrinter> QtPrinter::Current() {
   // While a job is handed over, a nested click reads the page size from

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 #include "platform/qt/deferred_page.h"
 #include "platform/qt/graphic_images.h"
 
@@ -51,10 +52,14 @@ class QtPrinter final : public Printer {
 
   // What the printer setup dialog chose: its queue, paper and orientation.
   // An open job keeps the printer it opened on.
-  void SelectPrinter(const QPrinter& chosen);
+  void Choose(const PrinterChoice& choice);
   // A queue by name, with its own default paper, upright. A name that is
   // not a queue is kept and fails when the page size is read.
   void SelectPrinter(const std::string& name);
+  // The choice made, or else the system's default queue with its own paper.
+  // Throws "デフォルトプリンタが存在しません" when nothing was chosen and
+  // there is no default queue.
+  PrinterChoice CurrentChoice() const;
 
  protected:
   int32_t QueryPageWidth() override;
@@ -90,6 +95,12 @@ struct PrintQueues {
 // The print service's queues, within kLookupDeadline. Throws PrinterError
 // as the printer's lookups do, also when there is no server at all.
 PrintQueues ListPrintQueues();
+
+// A setup dialog's printer as a choice, and a choice put into a printer for
+// the dialog to start from. Qt's own paper and orientation are all a choice
+// carries here; CUPS keeps the rest of a queue's options itself.
+PrinterChoice ChoiceOf(const QPrinter& printer);
+void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
 
 // The program-wide printer, made on first use and kept until the program
 // ends (with its canvas, pen and brush).

@@ -31,8 +31,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Starts the toolkit. Call once, before any form is made; later calls do
-  // nothing.
+  // The toolkit's half: starts the toolkit. Call once, before any form is
+  // made; later calls do nothing.
   void Initialize();
 
   // The program's name for the user: the error box's caption.
@@ -41,10 +41,12 @@ class TApplication : public TComponent {
 
   // The program's icon, on the taskbar and on windows without their own.
   TIcon* Icon() { return &icon_; }
+  // The toolkit's half, like the two below.
   void ApplyIcon();
 
   void SetVersionInfo(const VersionInfo& info);
-  // The name of the program's desktop entry, without ".desktop".
+  // The name of the program's desktop entry, without ".desktop", where the
+  // system has such entries.
   void SetDesktopFileName(std::string_view name);
 
   // Makes a form of type `Form`, owned by the application, and points
@@ -59,7 +61,7 @@ class TApplication : public TComponent {
 
   // Shows the main form and handles events until it closes.
   void Run();
-  // Handles the events that are waiting, then returns.
+  // The toolkit's half: handles the events that are waiting, then returns.
   void ProcessMessages();
   // Ends Run once the current event is handled.
   void Terminate();
@@ -76,8 +78,13 @@ class TApplication : public TComponent {
  private:
   void AddForm(TForm* form);
 
-  struct Toolkit;
-  std::unique_ptr<Toolkit> toolkit_;
+  // The toolkit's half: the event loop until QuitEventLoop, and the box
+  // itself.
+  void RunEventLoop();
+  void QuitEventLoop();
+  void ShowErrorBox(const std::string& text);
+
+  bool terminated_ = false;
   std::string title_;
   TIcon icon_;
   TForm* main_form_ = nullptr;

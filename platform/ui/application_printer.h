@@ -3,6 +3,7 @@
 #define QUORRIN_PLATFORM_UI_APPLICATION_PRINTER_H_
 
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 
 namespace quorrin {
 
@@ -15,6 +16,20 @@ Printer& ApplicationPrinter();
 // Makes ApplicationPrinter give `printer` instead, until called with null.
 // For tests, which print on a recording printer.
 void SetApplicationPrinter(Printer* printer);
+
+// The toolkit's half: the system's printer of this platform, the one
+// ApplicationPrinter gives unless a test put another in.
+Printer& SystemPrinter();
+
+// What the system printer prints on now: the last choice, or else the
+// system's default printer with its own settings. Throws PrinterError
+// "デフォルトプリンタが存在しません" when nothing was chosen and the system
+// has no default printer. The toolkit's half, like ChoosePrinter.
+PrinterChoice CurrentPrinterChoice();
+
+// Makes `choice` what the system printer prints the next sheets on. A job
+// that is open keeps the printer it opened on.
+void ChoosePrinter(const PrinterChoice& choice);
 
 }  // namespace quorrin
 

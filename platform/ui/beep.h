@@ -8,6 +8,8 @@
 namespace quorrin {
 
 void Beep();
+// The toolkit's half: the sound itself.
+void SystemBeep();
 
 // Replaces the sound with `hook`; an empty hook brings the sound back.
 void SetBeepHook(std::function<void()> hook);

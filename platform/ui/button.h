@@ -3,6 +3,7 @@
 #ifndef QUORRIN_PLATFORM_UI_BUTTON_H_
 #define QUORRIN_PLATFORM_UI_BUTTON_H_
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -22,8 +23,13 @@ class TButton : public TControl {
   void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
   // Acts as a click by the user would.
   void Click();
+  // For the toolkit, when the user has clicked: runs OnClick as a handler.
+  void Clicked();
 
  private:
+  // The toolkit's half: the button's widget, which calls Clicked.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, TButton& button, const ControlDesign& design);
+
   TNotifyEvent on_click_;
 };
 

@@ -1,5 +1,11 @@
 // A component with a place on a form. What it looks like and how it reacts
 // is the toolkit's: each control holds a peer that the toolkit defines.
+//
+// Every window class is split the same way. Its rules (what it owns, what
+// its values mean, which handler runs) are in platform/ui/*.cc; the calls
+// into the toolkit are in the toolkit's own files (platform/qt/ui/*_qt.cc,
+// platform/win32/ui/*_win32.cc), which define the members marked as the
+// toolkit's half. A build links exactly one toolkit.
 #ifndef QUORRIN_PLATFORM_UI_CONTROL_H_
 #define QUORRIN_PLATFORM_UI_CONTROL_H_
 
@@ -13,10 +19,18 @@ namespace quorrin {
 
 class TControl : public TComponent {
  public:
-  // The toolkit's side of a control.
-  class Peer;
+  // The toolkit's side of a control; each toolkit derives its own.
+  class Peer {
+   public:
+    Peer() = default;
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    virtual ~Peer() = default;
+  };
 
   ~TControl() override;
+
+  // The toolkit's half from here on.
 
   // Position and size in pixels at 96 dpi, relative to the parent.
   int32_t Left() const;

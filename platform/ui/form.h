@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/control.h"
 #include "platform/ui/design.h"
@@ -44,6 +46,11 @@ class TForm : public TControl {
 
   const FormDesign& Design() const { return design_; }
 
+  // For the toolkit, when the window is asked to close: whether it may
+  // close now. While a handler runs the close is put off until the handler
+  // has returned; closing the main form ends the application's Run.
+  bool AcceptClose();
+
  protected:
   struct NamedHandler {
     std::string_view name;
@@ -68,6 +75,12 @@ class TForm : public TControl {
  private:
   void CreateComponents();
   void ApplyTabOrder();
+
+  // The toolkit's half: the window with the design's frame, caption,
+  // client size, colour, font and icon.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, const FormDesign& design);
+  // Tab and Shift+Tab visit `order` front to back and back to front.
+  void SetTabOrder(const std::vector<TControl*>& order);
 
   const FormDesign& design_;
 };

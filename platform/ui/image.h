@@ -32,6 +32,9 @@ class TImage : public TControl {
   TPicture* Picture() { return &picture_; }
 
  private:
+  // The toolkit's half: a widget that only keeps the place.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, const ControlDesign& design);
+
   TPicture picture_;
 };
 

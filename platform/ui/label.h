@@ -2,6 +2,7 @@
 #ifndef QUORRIN_PLATFORM_UI_LABEL_H_
 #define QUORRIN_PLATFORM_UI_LABEL_H_
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -18,8 +19,12 @@ class TLabel : public TControl {
   std::string Caption() const;
   // An auto-sized label takes the width of its new text.
   void SetCaption(std::string_view caption);
+  bool AutoSize() const { return auto_size_; }
 
  private:
+  // The toolkit's half.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, const ControlDesign& design);
+
   bool auto_size_;
 };
 

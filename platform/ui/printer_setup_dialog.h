@@ -2,6 +2,7 @@
 #ifndef QUORRIN_PLATFORM_UI_PRINTER_SETUP_DIALOG_H_
 #define QUORRIN_PLATFORM_UI_PRINTER_SETUP_DIALOG_H_
 
+#include "platform/printer_choice.h"
 #include "platform/ui/design.h"
 #include "platform/ui/object.h"
 
@@ -17,6 +18,12 @@ class TPrinterSetupDialog : public TComponent {
   // PrinterError "デフォルトプリンタが存在しません", without opening the
   // dialog, when the system has no default printer and none was chosen yet.
   bool Execute();
+
+ private:
+  // The toolkit's half: the system's dialog, opened on `choice`, modal to
+  // the whole program. OK puts what the user chose into `choice` and gives
+  // true; Cancel leaves it and gives false.
+  static bool RunDialog(PrinterChoice& choice);
 };
 
 }  // namespace quorrin

@@ -4,6 +4,7 @@
 #define QUORRIN_PLATFORM_UI_RADIO_GROUP_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class TRadioGroup : public TControl {
   void SetItemIndex(int32_t index);
 
  private:
+  // The toolkit's half.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, const ControlDesign& design);
+
   std::vector<std::string> items_;
 };
 

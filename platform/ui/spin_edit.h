@@ -13,6 +13,7 @@
 #define QUORRIN_PLATFORM_UI_SPIN_EDIT_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -26,6 +27,7 @@ class TSpinEdit : public TControl {
  public:
   TSpinEdit(TForm& form, const ControlDesign& design);
 
+  // The toolkit's half: the edit's text as it stands.
   std::string Text() const;
   void SetText(std::string_view text);
 
@@ -35,7 +37,15 @@ class TSpinEdit : public TControl {
   int32_t MinValue() const { return min_value_; }
   int32_t MaxValue() const { return max_value_; }
 
+  // One step from what the text reads as now: +1 up, -1 down. The toolkit
+  // calls it for the buttons and the Up and Down keys.
+  void Step(int32_t delta);
+
  private:
+  // The toolkit's half: the edit and its two buttons.
+  static std::unique_ptr<Peer> NewPeer(TForm& form, TSpinEdit& spin_edit,
+                                       const ControlDesign& design);
+
   int32_t min_value_;
   int32_t max_value_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "worksheet/count.h"
+#include "platform/count.h"
 
 namespace quorrin {
 

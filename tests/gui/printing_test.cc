@@ -79,10 +79,10 @@ TEST_F(PrintingTest, TheSheetHasTheCountsAndTheWindowsPictures) {
   }
   // Two clocks of twelve numerals each, and the name header once.
   EXPECT_EQ(drawn.size(), 2u * 12u + 1u);
-  TImage* const numerals[] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
-                              Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
-                              Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12};
-  for (TImage* image : numerals) EXPECT_EQ(drawn.count(image->Picture()->Graphic()), 2u);
+  const auto holders = PictureHolders(*Form1);
+  for (size_t i = 0; i < kNumeralPictureCount; ++i) {
+    EXPECT_EQ(drawn.count(holders[i]->Picture()->Graphic()), 2u) << holders[i]->Name();
+  }
   EXPECT_EQ(drawn.count(Form1->Image13->Picture()->Graphic()), 1u);
 }
 

@@ -223,11 +223,9 @@ TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButtonAndEscapeDoesNothing) {
 }
 
 TEST_F(WindowTest, HiddenHoldersCarryTheBuiltInPictures) {
-  TImage* const images[] = {Form1->Image1, Form1->Image2,  Form1->Image3,  Form1->Image4,
-                            Form1->Image5, Form1->Image6,  Form1->Image7,  Form1->Image8,
-                            Form1->Image9, Form1->Image10, Form1->Image11, Form1->Image12,
-                            Form1->Image13};
+  const auto images = PictureHolders(*Form1);
   for (TImage* image : images) {
+    ASSERT_NE(image, nullptr);
     SCOPED_TRACE(image->Name());
     ASSERT_NE(image->Picture()->Graphic(), nullptr);
     EXPECT_GT(image->Picture()->Graphic()->Width(), 0);

@@ -109,7 +109,7 @@ TEST_F(QtPrinterTest, PageSizeIsTheQueuesPrintableArea) {
   chosen.setPrinterName("capture");
   chosen.setPageSize(QPageSize(QPageSize::Letter));
   chosen.setPageOrientation(QPageLayout::Landscape);
-  printer.SelectPrinter(chosen);
+  printer.Choose(ChoiceOf(chosen));
   EXPECT_EQ(printer.PageWidth(), 6400);
   EXPECT_EQ(printer.PageHeight(), 4900);
   PrintSheets(printer);

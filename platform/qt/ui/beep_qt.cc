@@ -3,23 +3,7 @@
 #include "platform/ui/beep.h"
 
 namespace quorrin {
-namespace {
 
-std::function<void()>& Hook() {
-  static auto* hook = new std::function<void()>();
-  return *hook;
-}
-
-}  // namespace
-
-void Beep() {
-  if (Hook()) {
-    Hook()();
-  } else {
-    QApplication::beep();
-  }
-}
-
-void SetBeepHook(std::function<void()> hook) { Hook() = std::move(hook); }
+void SystemBeep() { QApplication::beep(); }
 
 }  // namespace quorrin

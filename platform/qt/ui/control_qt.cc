@@ -5,11 +5,6 @@
 
 namespace quorrin {
 
-TControl::TControl(std::string_view name, std::unique_ptr<Peer> peer)
-    : TComponent(name), peer_(std::move(peer)) {}
-
-TControl::~TControl() = default;
-
 int32_t TControl::Left() const { return WidgetOf(*this)->x(); }
 int32_t TControl::Top() const { return WidgetOf(*this)->y(); }
 int32_t TControl::Width() const { return WidgetOf(*this)->width(); }

@@ -14,17 +14,17 @@ void FitWidth(QLabel& label) {
 
 }  // namespace
 
-TLabel::TLabel(TForm& form, const ControlDesign& design)
-    : TControl(design.name, MakePeer(new QLabel(WidgetOf(form)))), auto_size_(design.auto_size) {
-  auto& label = *WidgetOf<QLabel>(*this);
-  ApplyGeometry(label, design);
-  label.setText(ToQString(design.text));
-  label.setTextFormat(Qt::PlainText);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ApplyFontAndColor(label, design.font, design.color, QPalette::WindowText, QPalette::Window);
+std::unique_ptr<TControl::Peer> TLabel::NewPeer(TForm& form, const ControlDesign& design) {
+  auto* label = new QLabel(WidgetOf(form));
+  ApplyGeometry(*label, design);
+  label->setText(ToQString(design.text));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ApplyFontAndColor(*label, design.font, design.color, QPalette::WindowText, QPalette::Window);
   // An auto-sized label keeps its design height and follows its text across.
-  if (auto_size_) FitWidth(label);
-  label.setVisible(design.visible);
+  if (design.auto_size) FitWidth(*label);
+  label->setVisible(design.visible);
+  return MakeQtPeer(label);
 }
 
 std::string TLabel::Caption() const { return ToUtf8(WidgetOf<QLabel>(*this)->text()); }
@@ -32,7 +32,7 @@ std::string TLabel::Caption() const { return ToUtf8(WidgetOf<QLabel>(*this)->tex
 void TLabel::SetCaption(std::string_view caption) {
   auto& label = *WidgetOf<QLabel>(*this);
   label.setText(ToQString(caption));
-  if (auto_size_) FitWidth(label);
+  if (AutoSize()) FitWidth(label);
 }
 
 }  // namespace quorrin

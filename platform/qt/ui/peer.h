@@ -11,13 +11,11 @@
 
 namespace quorrin {
 
-class TControl::Peer {
+class QtPeer final : public TControl::Peer {
  public:
-  explicit Peer(QWidget* widget) : widget_(widget) {}
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
+  explicit QtPeer(QWidget* widget) : widget_(widget) {}
   // Deletes the widget unless its parent already did.
-  ~Peer() { delete widget_.data(); }
+  ~QtPeer() override { delete widget_.data(); }
 
   QWidget* widget() const { return widget_.data(); }
 
@@ -25,16 +23,18 @@ class TControl::Peer {
   QPointer<QWidget> widget_;
 };
 
-inline std::unique_ptr<TControl::Peer> MakePeer(QWidget* widget) {
-  return std::make_unique<TControl::Peer>(widget);
+inline std::unique_ptr<TControl::Peer> MakeQtPeer(QWidget* widget) {
+  return std::make_unique<QtPeer>(widget);
 }
 
-inline QWidget* WidgetOf(const TControl& control) { return control.peer().widget(); }
+inline QWidget* WidgetOf(const TControl& control) {
+  return static_cast<const QtPeer&>(control.peer()).widget();
+}
 
 // The widget's own type, as the control that made it knows it.
 template <typename W>
 W* WidgetOf(const TControl& control) {
-  return static_cast<W*>(control.peer().widget());
+  return static_cast<W*>(WidgetOf(control));
 }
 
 }  // namespace quorrin

@@ -3,11 +3,8 @@
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
-#include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/qt/ui/printer_choice.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/ui/printer_setup_dialog.h"
 
 namespace quorrin {
@@ -38,19 +35,16 @@ void RestrictToPrinterAndPaper(QPrintDialog& dialog) {
 
 }  // namespace
 
-bool TPrinterSetupDialog::Execute() {
-  if (!PrinterChosen() && QPrinterInfo::defaultPrinter().isNull()) {
-    throw PrinterError(messages::kNoDefaultPrinter);
-  }
+bool TPrinterSetupDialog::RunDialog(PrinterChoice& choice) {
   QPrinter printer(QPrinter::HighResolution);
-  DescribeCurrentPrinter(printer);
+  ApplyChoice(choice, printer);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   // The queue, and in its properties the paper and the orientation.
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
   RestrictToPrinterAndPaper(dialog);
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return false;
-  ChoosePrinter(printer);
+  choice = ChoiceOf(printer);
   return true;
 }
 

@@ -5,23 +5,15 @@
 #include "platform/ui/radio_group.h"
 
 namespace quorrin {
-namespace {
 
-std::vector<std::string> ItemsOf(const ControlDesign& design) {
-  return {design.items.begin(), design.items.end()};
-}
-
-}  // namespace
-
-TRadioGroup::TRadioGroup(TForm& form, const ControlDesign& design)
-    : TControl(design.name, MakePeer(new RadioGroupWidget(WidgetOf(form), ItemsOf(design)))),
-      items_(ItemsOf(design)) {
-  auto& group = *WidgetOf<RadioGroupWidget>(*this);
-  ApplyGeometry(group, design);
+std::unique_ptr<TControl::Peer> TRadioGroup::NewPeer(TForm& form, const ControlDesign& design) {
+  auto* group = new RadioGroupWidget(WidgetOf(form), {design.items.begin(), design.items.end()});
+  ApplyGeometry(*group, design);
   // The buttons' labels and the frame are drawn in the window-text colour.
-  ApplyFontAndColor(group, design.font, design.color, QPalette::WindowText, QPalette::Window);
-  group.set_checked_index(design.item_index);
-  group.setVisible(design.visible);
+  ApplyFontAndColor(*group, design.font, design.color, QPalette::WindowText, QPalette::Window);
+  group->set_checked_index(design.item_index);
+  group->setVisible(design.visible);
+  return MakeQtPeer(group);
 }
 
 int32_t TRadioGroup::ItemIndex() const {

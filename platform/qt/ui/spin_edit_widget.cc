@@ -99,11 +99,10 @@ void SpinLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(&filtered);
 }
 
-SpinEditWidget::SpinEditWidget(QWidget* parent, int32_t min_value, int32_t max_value)
+SpinEditWidget::SpinEditWidget(QWidget* parent, std::function<void(int32_t)> step)
     : QWidget(parent),
-      min_value_(min_value),
-      max_value_(max_value),
-      edit_(this, [this](int32_t delta) { Step(delta); }),
+      step_(std::move(step)),
+      edit_(this, [this](int32_t delta) { step_(delta); }),
       up_(&edit_),
       down_(&edit_) {
   setFocusProxy(&edit_);
@@ -116,12 +115,8 @@ SpinEditWidget::SpinEditWidget(QWidget* parent, int32_t min_value, int32_t max_v
     connect(button, &QToolButton::pressed, this, [this] { edit_.setFocus(Qt::MouseFocusReason); });
   }
   // clicked comes on release over the button and at each repeat while held.
-  connect(&up_, &QToolButton::clicked, this, [this] { Step(+1); });
-  connect(&down_, &QToolButton::clicked, this, [this] { Step(-1); });
-}
-
-void SpinEditWidget::Step(int32_t delta) {
-  edit_.setText(ToQString(SteppedText(ToUtf8(edit_.text()), delta, min_value_, max_value_)));
+  connect(&up_, &QToolButton::clicked, this, [this] { step_(+1); });
+  connect(&down_, &QToolButton::clicked, this, [this] { step_(-1); });
 }
 
 void SpinEditWidget::resizeEvent(QResizeEvent* /*event*/) {

@@ -1,5 +1,6 @@
 // The spin edit's widgets: a line edit with two arrow buttons inside its
-// right edge. The rules for typing and stepping are in platform/ui/spin_text.h.
+// right edge. The rules for typing are in platform/ui/spin_text.h; a step is
+// the spin edit's own (TSpinEdit::Step).
 #ifndef QUORRIN_PLATFORM_QT_UI_SPIN_EDIT_WIDGET_H_
 #define QUORRIN_PLATFORM_QT_UI_SPIN_EDIT_WIDGET_H_
 
@@ -30,21 +31,18 @@ class SpinLineEdit final : public QLineEdit {
 
 class SpinEditWidget final : public QWidget {
  public:
-  SpinEditWidget(QWidget* parent, int32_t min_value, int32_t max_value);
+  // `step` is called with +1 or -1 for each step of the buttons.
+  SpinEditWidget(QWidget* parent, std::function<void(int32_t)> step);
 
   QLineEdit* edit() { return &edit_; }
   QToolButton* up_button() { return &up_; }
   QToolButton* down_button() { return &down_; }
 
-  // One step from what the text reads as now: +1 up, -1 down.
-  void Step(int32_t delta);
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  int32_t min_value_;
-  int32_t max_value_;
+  std::function<void(int32_t)> step_;
   SpinLineEdit edit_;
   QToolButton up_;
   QToolButton down_;

@@ -1,6 +1,6 @@
 // How a spin edit's text becomes the count that reaches the worksheet.
-#ifndef QUORRIN_WORKSHEET_COUNT_H_
-#define QUORRIN_WORKSHEET_COUNT_H_
+#ifndef QUORRIN_PLATFORM_COUNT_H_
+#define QUORRIN_PLATFORM_COUNT_H_
 
 #include <cstdint>
 #include <string_view>
@@ -16,4 +16,4 @@ int32_t ReadCount(std::string_view text, int32_t otherwise = 0);
 
 }  // namespace quorrin
 
-#endif  // QUORRIN_WORKSHEET_COUNT_H_
+#endif  // QUORRIN_PLATFORM_COUNT_H_

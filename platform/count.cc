@@ -1,4 +1,4 @@
-#include "worksheet/count.h"
+#include "platform/count.h"
 
 #include <optional>
 

@@ -1,0 +1,22 @@
+#include "platform/ui/application_printer.h"
+
+#include "platform/ui/application.h"
+
+namespace quorrin {
+namespace {
+
+Printer* replacement = nullptr;
+
+}  // namespace
+
+Printer& ApplicationPrinter() {
+  Printer& printer = replacement != nullptr ? *replacement : SystemPrinter();
+  // Lets the window answer while a sheet is made: a second click then
+  // reaches the printer, which refuses it while this job is open.
+  printer.SetAbortProc([] { Application->ProcessMessages(); });
+  return printer;
+}
+
+void SetApplicationPrinter(Printer* printer) { replacement = printer; }
+
+}  // namespace quorrin
