@@ -16,7 +16,6 @@ inline constexpr VersionInfo kVersionInfo{
     .company_name = "",
     .file_description = "",
     .internal_name = "",
-    .legal_copyright = "",
     .legal_trademarks = "",
     .original_filename = "",
     .comments = "",

@@ -21,7 +21,10 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication() { DestroyComponents(); }
 
-void TApplication::SetTitle(std::string_view title) { title_ = title; }
+void TApplication::SetTitle(std::string_view title) {
+  title_ = title;
+  TitleChanged();
+}
 
 void TApplication::AddForm(TForm* form) {
   InsertComponent(form);

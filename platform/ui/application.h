@@ -83,6 +83,8 @@ class TApplication : public TComponent {
   void RunEventLoop();
   void QuitEventLoop();
   void ShowErrorBox(const std::string& text);
+  // Where the title shows besides the error box (the taskbar entry).
+  void TitleChanged();
 
   bool terminated_ = false;
   std::string title_;

@@ -17,7 +17,6 @@ struct VersionInfo {
   std::string_view company_name;
   std::string_view file_description;
   std::string_view internal_name;
-  std::string_view legal_copyright;
   std::string_view legal_trademarks;
   std::string_view original_filename;
   std::string_view comments;

@@ -30,6 +30,9 @@ void TApplication::Initialize() {
   InstallFontSubstitutes();
 }
 
+// The title shows only in the error boxes: Qt has no application window.
+void TApplication::TitleChanged() {}
+
 void TApplication::ApplyIcon() {
   if (!icon_.Empty()) QApplication::setWindowIcon(MakeIcon(icon_.Files()));
 }

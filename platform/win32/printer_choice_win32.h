@@ -1,0 +1,34 @@
+// A printer choice in the terms of the Windows printing system: the printer
+// by its device name, and its settings as the DEVMODE that CreateDC and the
+// print dialog take.
+#ifndef QUORRIN_PLATFORM_WIN32_PRINTER_CHOICE_WIN32_H_
+#define QUORRIN_PLATFORM_WIN32_PRINTER_CHOICE_WIN32_H_
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/printer_choice.h"
+
+namespace quorrin {
+
+// The system's default printer with its own settings. Throws PrinterError
+// "デフォルトプリンタが存在しません" when the system has none.
+PrinterChoice DefaultPrinterChoice();
+
+// The choice's DEVMODE: its own settings, or the printer's defaults when it
+// carries none. Throws PrinterError "選択したプリンタは有効ではありません"
+// when the printer cannot be opened.
+std::vector<uint8_t> DeviceSettings(const PrinterChoice& choice);
+
+// The choice for that printer with those settings; the paper and the
+// orientation are read out of them.
+PrinterChoice ChoiceFromDevMode(const std::wstring& device, const DEVMODEW& mode);
+
+// Wide text of a choice's device name.
+std::wstring DeviceName(const PrinterChoice& choice);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_WIN32_PRINTER_CHOICE_WIN32_H_

@@ -1,0 +1,21 @@
+// UTF-8, as the window classes hold text, and UTF-16, as Windows takes it.
+#ifndef QUORRIN_PLATFORM_WIN32_UI_WIN32_TEXT_H_
+#define QUORRIN_PLATFORM_WIN32_UI_WIN32_TEXT_H_
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace quorrin {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// The window's text (its caption, or a control's text).
+std::string WindowText(HWND window);
+void SetWindowTextUtf8(HWND window, std::string_view utf8);
+
+}  // namespace quorrin
+
+#endif  // QUORRIN_PLATFORM_WIN32_UI_WIN32_TEXT_H_
