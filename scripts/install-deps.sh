@@ -24,9 +24,9 @@ packages=(
   # Windows: the cross toolchain (the -posix compilers have std::thread),
   # GoogleTest's source to build it with, and Wine to run the tests; Wine
   # sees printers only through libcups, and the printed pages are rendered
-  # with Ghostscript
+  # with Ghostscript; zip packs the Windows programs for release
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-  wine wine64 libcups2 ghostscript
+  wine wine64 libcups2 ghostscript zip
 )
 
 missing=()

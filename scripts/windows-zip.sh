@@ -20,8 +20,8 @@ quorrin.exe        The window: set the rows and columns of clocks and the
                    kind of times, press 作成 to print one practice sheet on
                    the current printer, プリンタ設定 to choose the printer,
                    its paper and orientation.
-quorrin-sheet.exe  The sheet tool for the command line: PDF, PNG, the
-                   display list, or a printer. Run "quorrin-sheet --help".
+quorrin-sheet.exe  The sheet tool for the command line: a printer, or the
+                   display list. Run "quorrin-sheet --help".
 
 Both programs run on their own: no installation, no DLLs beside them, no
 settings written anywhere. The window uses the "ＭＳ Ｐゴシック" and
