@@ -111,17 +111,17 @@ std::wstring InstalledFace(const FontDesign& font) {
 }
 
 HFONT CreateDesignFont(const FontDesign& font, UINT dpi) {
-  LOGFONTW spec{};
+  LOGFONTW log_font{};
   // A negative height asks for the character height, not the cell height.
-  spec.lfHeight = -MulDiv(font.height, static_cast<int>(dpi), 96);
-  spec.lfWeight = FW_NORMAL;
-  spec.lfCharSet = font.charset;
-  spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  spec.lfQuality = DEFAULT_QUALITY;
-  spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  wcsncpy(spec.lfFaceName, InstalledFace(font).c_str(), LF_FACESIZE - 1);
-  return CreateFontIndirectW(&spec);
+  log_font.lfHeight = -MulDiv(font.height, static_cast<int>(dpi), 96);
+  log_font.lfWeight = FW_NORMAL;
+  log_font.lfCharSet = font.charset;
+  log_font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  log_font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  log_font.lfQuality = DEFAULT_QUALITY;
+  log_font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  wcsncpy(log_font.lfFaceName, InstalledFace(font).c_str(), LF_FACESIZE - 1);
+  return CreateFontIndirectW(&log_font);
 }
 
 }  // namespace quorrin
