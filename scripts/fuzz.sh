@@ -21,7 +21,7 @@ build() {  # build NAME SOURCES... [LIBS]
 }
 
 build picture platform/bitmap_graphic.cc platform/jpeg_graphic.cc platform/errors.cc -ljpeg
-build count worksheet/count.cc platform/ui/spin_text.cc
+build count platform/count.cc platform/ui/spin_text.cc
 build options cli/options.cc
 build display_list platform/display_list.cc platform/recording_printer.cc platform/printer.cc \
   platform/canvas.cc platform/errors.cc

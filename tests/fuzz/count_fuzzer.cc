@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/count.h"
 #include "platform/ui/spin_text.h"
-#include "worksheet/count.h"
 
 namespace {
 
