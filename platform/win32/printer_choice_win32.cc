@@ -6,28 +6,10 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/win32/text_win32.h"
 
 namespace quorrin {
 namespace {
-
-std::wstring Widen(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& utf16) {
-  if (utf16.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), narrow.data(), size,
-                      nullptr, nullptr);
-  return narrow;
-}
 
 // Points of the paper sizes a driver names by number.
 struct KnownPaper {
@@ -43,7 +25,7 @@ constexpr KnownPaper kKnownPapers[] = {
 
 }  // namespace
 
-std::wstring DeviceName(const PrinterChoice& choice) { return Widen(choice.device); }
+std::wstring DeviceName(const PrinterChoice& choice) { return WideFromUtf8(choice.device); }
 
 PrinterChoice DefaultPrinterChoice() {
   DWORD size = 0;
@@ -52,7 +34,7 @@ PrinterChoice DefaultPrinterChoice() {
   std::wstring name(size, L'\0');
   if (!GetDefaultPrinterW(name.data(), &size)) throw PrinterError(messages::kNoDefaultPrinter);
   name.resize(wcslen(name.c_str()));
-  PrinterChoice choice{.device = Narrow(name)};
+  PrinterChoice choice{.device = Utf8FromWide(name)};
   const std::vector<uint8_t> settings = DeviceSettings(choice);
   return ChoiceFromDevMode(name, *reinterpret_cast<const DEVMODEW*>(settings.data()));
 }
@@ -75,11 +57,11 @@ std::vector<uint8_t> DeviceSettings(const PrinterChoice& choice) {
 }
 
 PrinterChoice ChoiceFromDevMode(const std::wstring& device, const DEVMODEW& mode) {
-  PrinterChoice choice{.device = Narrow(device)};
+  PrinterChoice choice{.device = Utf8FromWide(device)};
   const size_t size = size_t{mode.dmSize} + mode.dmDriverExtra;
   choice.settings.resize(size);
   std::memcpy(choice.settings.data(), &mode, size);
-  if (mode.dmFields & DM_FORMNAME) choice.paper_name = Narrow(mode.dmFormName);
+  if (mode.dmFields & DM_FORMNAME) choice.paper_name = Utf8FromWide(mode.dmFormName);
   if ((mode.dmFields & DM_PAPERWIDTH) && (mode.dmFields & DM_PAPERLENGTH) &&
       mode.dmPaperWidth > 0 && mode.dmPaperLength > 0) {
     // Tenths of a millimetre.

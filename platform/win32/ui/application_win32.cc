@@ -107,7 +107,7 @@ void TApplication::Initialize() {
   // Zero-sized: the window is there only for its taskbar entry, which a
   // visible, unowned window gets.
   application_window =
-      CreateWindowExW(0, kApplicationClass, Widen(title_).c_str(),
+      CreateWindowExW(0, kApplicationClass, WideFromUtf8(title_).c_str(),
                       WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                       GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                       nullptr, nullptr, ProgramInstance(), nullptr);
@@ -155,7 +155,7 @@ void TApplication::QuitEventLoop() { PostQuitMessage(0); }
 
 void TApplication::ShowErrorBox(const std::string& text) {
   const ProgramModal modal;
-  MessageBoxW(modal.owner(), Widen(text).c_str(), Widen(title_).c_str(),
+  MessageBoxW(modal.owner(), WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(),
               MB_OK | MB_ICONERROR | MB_APPLMODAL);
 }
 

@@ -30,7 +30,7 @@ std::unique_ptr<TControl::Peer> TButton::NewPeer(TForm& form, TButton& button,
                                                  const ControlDesign& design) {
   FormPeer& parent = FormPeerOf(form);
   HWND window = CreateWindowExW(
-      0, L"BUTTON", Widen(design.text).c_str(),
+      0, L"BUTTON", WideFromUtf8(design.text).c_str(),
       WS_CHILD | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | (design.visible ? WS_VISIBLE : 0), 0, 0, 0,
       0, parent.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NewControlId())),
       ProgramInstance(), nullptr);

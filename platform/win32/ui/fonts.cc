@@ -102,7 +102,7 @@ bool Installed(const std::wstring& name, BYTE charset) {
 
 std::wstring InstalledFace(const FontDesign& font) {
   static auto* const found = new std::map<std::pair<std::wstring, BYTE>, std::wstring>();
-  const std::wstring asked = Widen(font.name);
+  const std::wstring asked = WideFromUtf8(font.name);
   const auto key = std::make_pair(asked, font.charset);
   if (auto it = found->find(key); it != found->end()) return it->second;
   const std::wstring face = Installed(asked, font.charset) ? asked : StandIn(asked, font.charset);

@@ -63,7 +63,7 @@ FormPeer::FormPeer(TForm& form, const FormDesign& design) : form_(form), design_
   RegisterFormClass();
   // Owned by the application window, so that only that window has a
   // taskbar entry; the position is the system's choice.
-  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(design.caption).c_str(),
+  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, WideFromUtf8(design.caption).c_str(),
                             FrameStyle(design.border_style, design.border_icons), CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ApplicationWindow(),
                             nullptr, ProgramInstance(), nullptr);

@@ -27,7 +27,7 @@ class LabelPeer final : public Win32Peer {
   }
 
   void FitWidth() {
-    const std::wstring text = Widen(WindowText(window()));
+    const std::wstring text = WideFromUtf8(WindowText(window()));
     HDC dc = GetDC(window());
     HGDIOBJ old = SelectObject(dc, Font());
     SIZE size{};
@@ -46,7 +46,7 @@ class LabelPeer final : public Win32Peer {
 std::unique_ptr<TControl::Peer> TLabel::NewPeer(TForm& form, const ControlDesign& design) {
   FormPeer& parent = FormPeerOf(form);
   HWND window = CreateWindowExW(
-      0, L"STATIC", Widen(design.text).c_str(),
+      0, L"STATIC", WideFromUtf8(design.text).c_str(),
       WS_CHILD | WS_GROUP | SS_LEFT | SS_NOPREFIX | (design.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
       parent.window(), nullptr, ProgramInstance(), nullptr);
   auto peer = std::make_unique<LabelPeer>(parent, window, design);

@@ -106,7 +106,7 @@ std::unique_ptr<TControl::Peer> TRadioGroup::NewPeer(TForm& form, const ControlD
   auto peer = std::make_unique<RadioGroupPeer>(parent, frame, design);
   for (size_t i = 0; i < design.items.size(); ++i) {
     HWND button = CreateWindowExW(
-        0, L"BUTTON", Widen(design.items[i]).c_str(),
+        0, L"BUTTON", WideFromUtf8(design.items[i]).c_str(),
         WS_CHILD | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0) | shown, 0, 0, 0, 0,
         parent.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NewControlId())),
         ProgramInstance(), nullptr);

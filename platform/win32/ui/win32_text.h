@@ -1,4 +1,4 @@
-// UTF-8, as the window classes hold text, and UTF-16, as Windows takes it.
+// A window's text in UTF-8, as the window classes hold it.
 #ifndef QUORRIN_PLATFORM_WIN32_UI_WIN32_TEXT_H_
 #define QUORRIN_PLATFORM_WIN32_UI_WIN32_TEXT_H_
 
@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorrin {
+#include "platform/win32/text_win32.h"
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
+namespace quorrin {
 
 // The window's text (its caption, or a control's text).
 std::string WindowText(HWND window);
