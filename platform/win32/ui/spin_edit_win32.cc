@@ -4,6 +4,8 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <algorithm>
+
 #include "platform/ui/beep.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/spin_text.h"
@@ -15,7 +17,9 @@ namespace quorrin {
 namespace {
 
 constexpr wchar_t kSpinButtonClass[] = L"QuorrinSpinButton";
-constexpr int kButtonWidth = 15;  // 96-dpi pixels
+// Narrow, with a 1 px frame and the text starting at it, so that three
+// digits of the 16 px font show whole in the 41 px edit.
+constexpr int kButtonWidth = 8;  // 96-dpi pixels
 // A held half repeats as keys do: a pause, then steady steps.
 constexpr UINT kRepeatDelayMs = 400;
 constexpr UINT kRepeatIntervalMs = 100;
@@ -42,7 +46,10 @@ class SpinEditPeer final : public Win32Peer {
     GetClientRect(window(), &client);
     const int width = form().Scale(kButtonWidth);
     MoveWindow(button_, client.right - width, 0, width, client.bottom, TRUE);
-    SendMessageW(window(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+    // The text may run 2 px under the button: the digits' ink ends before
+    // it, and the caret after a third digit then fits without the edit
+    // scrolling the first one out of sight.
+    SendMessageW(window(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, width - 2));
   }
 
   void SetButton(HWND button) { button_ = button; }
@@ -118,6 +125,24 @@ int HalfAt(HWND button, LPARAM point) {
   return y < client.bottom / 2 ? +1 : -1;
 }
 
+// One half: a raised face (sunken while pressed) with a solid arrow drawn
+// row by row, so that it stays sharp however narrow the button is.
+void PaintHalf(HDC dc, RECT half, bool up, bool pushed) {
+  FillRect(dc, &half, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(dc, &half, pushed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  const int width = half.right - half.left;
+  const int height = half.bottom - half.top;
+  const int rows = std::max(1, std::min((width - 2) / 2, height - 4));
+  const int centre = half.left + width / 2;
+  const int top = half.top + (height - rows) / 2 + (pushed ? 1 : 0);
+  HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
+  for (int row = 0; row < rows; ++row) {
+    const int reach = up ? row : rows - 1 - row;
+    const RECT line{centre - reach, top + row, centre + reach + 1, top + row + 1};
+    FillRect(dc, &line, ink);
+  }
+}
+
 void PaintSpinButton(HWND button, const SpinButtonState& state) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(button, &paint);
@@ -127,10 +152,8 @@ void PaintSpinButton(HWND button, const SpinButtonState& state) {
   up.bottom = client.bottom / 2;
   RECT down = client;
   down.top = up.bottom;
-  const bool up_down = state.pressed == +1 && state.over;
-  const bool down_down = state.pressed == -1 && state.over;
-  DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP | (up_down ? DFCS_PUSHED : 0));
-  DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (down_down ? DFCS_PUSHED : 0));
+  PaintHalf(dc, up, true, state.pressed == +1 && state.over);
+  PaintHalf(dc, down, false, state.pressed == -1 && state.over);
   EndPaint(button, &paint);
 }
 
@@ -215,8 +238,8 @@ std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_
   FormPeer& parent = FormPeerOf(form);
   const DWORD shown = design.visible ? WS_VISIBLE : 0;
   HWND edit = CreateWindowExW(
-      WS_EX_CLIENTEDGE, L"EDIT", L"",
-      WS_CHILD | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN | ES_LEFT | ES_AUTOHSCROLL | shown, 0, 0,
+      0, L"EDIT", L"",
+      WS_CHILD | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN | ES_LEFT | ES_AUTOHSCROLL | shown, 0, 0,
       0, 0, parent.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NewControlId())),
       ProgramInstance(), nullptr);
   auto peer = std::make_unique<SpinEditPeer>(parent, edit, design, spin_edit);
