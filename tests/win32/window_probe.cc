@@ -1,0 +1,342 @@
+// Looks at quorrin.exe from outside, as another program on the same desktop
+// would, for the window tests under Wine: what its windows are, what its
+// boxes say, what its file's resources hold. It reads and answers; the
+// clicks and keys the tests give come from the X server, as a user's would.
+//
+//   window_probe form SECONDS       waits for the main window, then prints it
+//   window_probe box SECONDS        waits for a message box, then prints it
+//   window_probe ok                 presses the box's OK button
+//   window_probe boxes              the number of message boxes up now
+//   window_probe close              asks the main window to close
+//   window_probe resources FILE     the version record, icon and manifest
+//
+// Everything is printed as UTF-8 lines; exit status 1 when what was waited
+// for did not come.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/text_win32.h"
+
+namespace quorrin {
+namespace {
+
+void Print(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return Utf8FromWide(name);
+}
+
+// The text through WM_GETTEXT, which the system carries across processes
+// for every window, edits included.
+std::string TextOf(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(copied));
+  return Utf8FromWide(text);
+}
+
+std::vector<HWND> VisibleTopLevel(std::wstring_view class_name) {
+  struct Search {
+    std::wstring_view class_name;
+    std::vector<HWND> found;
+  } search{class_name, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(context);
+        wchar_t name[256] = {};
+        GetClassNameW(window, name, 256);
+        if (IsWindowVisible(window) && wanted.class_name == name) wanted.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitFor(std::wstring_view class_name, double seconds) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+  for (;;) {
+    const std::vector<HWND> found = VisibleTopLevel(class_name);
+    if (!found.empty()) return found.front();
+    if (GetTickCount64() >= end) return nullptr;
+    Sleep(50);
+  }
+}
+
+std::vector<HWND> Descendants(HWND window) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM context) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+// A window's place in the client area of `form`, and its size.
+std::string PlaceIn(HWND form, HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&rect), 2);
+  return Number(rect.left) + " " + Number(rect.top) + " " + Number(rect.right - rect.left) + " " +
+         Number(rect.bottom - rect.top);
+}
+
+int Form(double seconds) {
+  HWND form = WaitFor(L"QuorrinForm", seconds);
+  if (form == nullptr) {
+    Print("no main window");
+    return 1;
+  }
+  RECT client;
+  GetClientRect(form, &client);
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  Print("form " + TextOf(form));
+  Print("client " + Number(client.right) + " " + Number(client.bottom));
+  Print("origin " + Number(origin.x) + " " + Number(origin.y));
+  const LONG_PTR ex_style = GetWindowLongPtrW(form, GWL_EXSTYLE);
+  Print(std::string("appwindow ") + ((ex_style & WS_EX_APPWINDOW) != 0 ? "yes" : "no"));
+  if (HWND owner = GetWindow(form, GW_OWNER); owner != nullptr) {
+    RECT rect;
+    GetWindowRect(owner, &rect);
+    // Its icon is not to be had from another process under Wine; the
+    // tests read it from the X server.
+    Print("owner " + ClassOf(owner) + " " + Number(rect.right - rect.left) + "x" +
+          Number(rect.bottom - rect.top) + " " + TextOf(owner));
+  } else {
+    Print("owner none");
+  }
+  // Another thread's focus is read through its input state.
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) && info.hwndFocus) {
+    Print("focus " + ClassOf(info.hwndFocus) + " " + TextOf(info.hwndFocus));
+  }
+  for (HWND child : Descendants(form)) {
+    if (!IsWindowVisible(child)) continue;
+    Print("control " + ClassOf(child) + " " + PlaceIn(form, child) + " " + TextOf(child));
+  }
+  return 0;
+}
+
+int Box(double seconds) {
+  HWND box = WaitFor(L"#32770", seconds);
+  if (box == nullptr) {
+    Print("no box");
+    return 1;
+  }
+  Print("box " + TextOf(box));
+  for (HWND child : Descendants(box)) {
+    const std::string kind = ClassOf(child);
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (kind == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
+      Print(std::string("icon ") + (SendMessageW(child, STM_GETICON, 0, 0) != 0 ? "yes" : "none"));
+    } else if (kind == "Static") {
+      Print("text " + TextOf(child));
+    } else if (kind == "Button" && IsWindowVisible(child)) {
+      Print("button " + TextOf(child));
+    }
+  }
+  RECT place;
+  GetWindowRect(box, &place);
+  Print("place " + Number(place.left) + " " + Number(place.top) + " " +
+        Number(place.right - place.left) + " " + Number(place.bottom - place.top));
+  HWND owner = GetWindow(box, GW_OWNER);
+  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
+        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+  return 0;
+}
+
+int Ok() {
+  HWND box = WaitFor(L"#32770", 0);
+  HWND ok = box != nullptr ? GetDlgItem(box, IDOK) : nullptr;
+  if (ok == nullptr) {
+    Print("no box with an OK button");
+    return 1;
+  }
+  SendMessageW(ok, BM_CLICK, 0, 0);
+  // The box is gone once its owner's thread has taken the click.
+  const ULONGLONG end = GetTickCount64() + 5000;
+  while (IsWindow(box) && IsWindowVisible(box)) {
+    if (GetTickCount64() >= end) {
+      Print("the box stayed after OK");
+      return 1;
+    }
+    Sleep(20);
+  }
+  return 0;
+}
+
+int Boxes() {
+  Print(Number(static_cast<long long>(VisibleTopLevel(L"#32770").size())));
+  return 0;
+}
+
+int Close() {
+  HWND form = WaitFor(L"QuorrinForm", 0);
+  if (form == nullptr) {
+    Print("no main window");
+    return 1;
+  }
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%0*X", digits, value);
+  return text;
+}
+
+std::string Version(DWORD high, DWORD low) {
+  return Number(HIWORD(high)) + "." + Number(LOWORD(high)) + "." + Number(HIWORD(low)) + "." +
+         Number(LOWORD(low));
+}
+
+// The icon group's entries, as they stand in the file.
+#pragma pack(push, 2)
+struct IconGroupEntry {
+  BYTE width;
+  BYTE height;
+  BYTE colors;
+  BYTE reserved;
+  WORD planes;
+  WORD bit_count;
+  DWORD bytes;
+  WORD id;
+};
+struct IconGroupHeader {
+  WORD reserved;
+  WORD type;
+  WORD count;
+};
+#pragma pack(pop)
+
+int Resources(const wchar_t* file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+  if (size == 0) {
+    Print("no version record");
+    return 1;
+  }
+  std::vector<BYTE> record(size);
+  if (!GetFileVersionInfoW(file, 0, size, record.data())) {
+    Print("the version record cannot be read");
+    return 1;
+  }
+  void* value = nullptr;
+  UINT length = 0;
+  if (VerQueryValueW(record.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
+    const auto& fixed = *static_cast<VS_FIXEDFILEINFO*>(value);
+    Print("file-version " + Version(fixed.dwFileVersionMS, fixed.dwFileVersionLS));
+    Print("product-version " + Version(fixed.dwProductVersionMS, fixed.dwProductVersionLS));
+    Print("file-os 0x" + Hex(fixed.dwFileOS, 8));
+    Print("file-type 0x" + Hex(fixed.dwFileType, 8));
+    Print("file-flags 0x" + Hex(fixed.dwFileFlags & fixed.dwFileFlagsMask, 8));
+  }
+  std::wstring block;
+  if (VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length)) {
+    for (UINT i = 0; i + 4 <= length; i += 4) {
+      const auto* pair = reinterpret_cast<const WORD*>(static_cast<BYTE*>(value) + i);
+      Print("translation 0x" + Hex(pair[0], 4) + " " + Number(pair[1]));
+      if (block.empty()) block = WideFromUtf8(Hex(pair[0], 4) + Hex(pair[1], 4));
+    }
+  }
+  for (const wchar_t* name : {L"FileVersion", L"ProductVersion", L"ProductName", L"CompanyName",
+                              L"FileDescription", L"InternalName", L"LegalTrademarks",
+                              L"OriginalFilename", L"Comments", L"LegalCopyright"}) {
+    const std::wstring path = L"\\StringFileInfo\\" + block + L"\\" + name;
+    if (VerQueryValueW(record.data(), path.c_str(), &value, &length)) {
+      Print("string " + Utf8FromWide(name) + " \"" +
+            Utf8FromWide(std::wstring_view(static_cast<const wchar_t*>(value),
+                                           wcsnlen(static_cast<const wchar_t*>(value), length))) +
+            "\"");
+    }
+  }
+
+  HMODULE module = LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) {
+    Print("the file cannot be opened for its resources");
+    return 1;
+  }
+  EnumResourceLanguagesW(
+      module, RT_VERSION, MAKEINTRESOURCEW(1),
+      [](HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR) -> BOOL {
+        Print("version-language 0x" + Hex(language, 4));
+        return TRUE;
+      },
+      0);
+  if (HRSRC found = FindResourceW(module, L"MAINICON", RT_GROUP_ICON); found != nullptr) {
+    const auto* header = static_cast<const IconGroupHeader*>(LockResource(LoadResource(module, found)));
+    const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 1);
+    for (WORD i = 0; i < header->count; ++i) {
+      Print("MAINICON " + Number(entries[i].width) + "x" + Number(entries[i].height) + " " +
+            Number(entries[i].bit_count) + " bpp");
+    }
+  } else {
+    Print("no MAINICON");
+  }
+  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST); found != nullptr) {
+    const auto* text = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    Print("manifest");
+    Print(std::string_view(text, SizeofResource(module, found)));
+  } else {
+    Print("no manifest");
+  }
+  FreeLibrary(module);
+  return 0;
+}
+
+int Usage() {
+  Print("usage: window_probe form SECONDS | box SECONDS | ok | boxes | close | resources FILE");
+  return 2;
+}
+
+}  // namespace
+}  // namespace quorrin
+
+int wmain(int argc, wchar_t** argv) {
+  using namespace quorrin;
+  // Lines end in LF alone, as the tests read them.
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc < 2) return Usage();
+  const std::wstring_view command = argv[1];
+  const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
+  int status = 2;
+  if (command == L"form" && argc == 3) {
+    status = Form(seconds);
+  } else if (command == L"box" && argc == 3) {
+    status = Box(seconds);
+  } else if (command == L"ok" && argc == 2) {
+    status = Ok();
+  } else if (command == L"boxes" && argc == 2) {
+    status = Boxes();
+  } else if (command == L"close" && argc == 2) {
+    status = Close();
+  } else if (command == L"resources" && argc == 3) {
+    status = Resources(argv[2]);
+  } else {
+    status = Usage();
+  }
+  std::fflush(stdout);
+  return status;
+}

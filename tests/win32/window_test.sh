@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# quorrin.exe under Wine and Xvfb, clicked through the X server as a user
+# would and looked at from outside by window_probe.exe, printing on
+# a private print server with a PostScript queue:
+# - its windows, controls, focus and resources are as designed, and it
+#   looks so on a screenshot (kept as window-under-wine.png);
+# - 作成 prints one job of one page with an empty title and the first
+#   clock's rim where the geometry puts it;
+# - a second click while the first sheet is made is refused with
+#   "現在印刷中です." and the first sheet comes out whole;
+# - 0 rows gives "ゼロによる除算." and no job;
+# - closing the window ends the program with status 0;
+# - with no printers 作成 gives "デフォルトプリンタが存在しません.".
+#
+#   window_test.sh QUORRIN_EXE WINDOW_PROBE
+set -uo pipefail
+program=$1
+probe_exe=$2
+here=$(cd "$(dirname "$0")" && pwd)
+server=$here/../print-server/print-server.sh
+. "$here/../wine/wine-env.sh" "${WINEPREFIX:-}" || exit 1
+work=$(mktemp -d)
+dir=$work/cups
+export PRINT_SERVER_PPD=$here/../print-server/capture-ps.ppd
+program_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; "$server" stop "$dir"; rm -rf "$work"' EXIT
+eval "$("$server" start "$dir")" || exit 1
+unset PRINTER LPDEST
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+probe() {
+  "$QUORRIN_WINE" "$probe_exe" "$@" </dev/null 2>/dev/null
+}
+
+# Starts the program and waits for its main window, whose description goes
+# to $work/form and whose client area's screen position to origin_x/y.
+start_program() {
+  "$QUORRIN_WINE" "$program" </dev/null >"$work/program.out" 2>&1 &
+  program_pid=$!
+  if ! probe form 30 >"$work/form"; then
+    fail "no main window: $(cat "$work/form" "$work/program.out")"
+    return 1
+  fi
+  read -r _ origin_x origin_y < <(grep '^origin ' "$work/form")
+}
+
+# Closes the main window and checks that the program ends with status 0.
+close_program() {
+  probe close >/dev/null || fail "no main window to close"
+  local i
+  for i in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    fail "the program did not end when its window closed"
+    kill "$program_pid"
+  fi
+  wait "$program_pid"
+  local status=$?
+  program_pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# click X Y [xdotool click options]: a click at X, Y of the client area.
+click() {
+  xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click "${@:3}" 1
+}
+
+jobs_count() {
+  "$server" jobs "$dir" | wc -l
+}
+
+# Waits until the server holds N jobs (30 s at most).
+wait_for_jobs() {
+  local i
+  for i in $(seq 60); do
+    [ "$(jobs_count)" -ge "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# expect_box MESSAGE: a box with the error icon, captioned "Quorrin", saying
+# MESSAGE with one OK button; then OK is pressed.
+expect_box() {
+  if ! probe box 20 >"$work/box"; then
+    fail "no box for '$1'"
+    return
+  fi
+  local expected
+  expected=$(printf 'box Quorrin\nbutton OK\nicon yes\ntext %s\n' "$1" | sort)
+  [ "$(grep -v -e '^place ' -e '^owner ' "$work/box" | sort)" = "$expected" ] ||
+    fail "the box for '$1': $(cat "$work/box")"
+  grep -q '^owner QuorrinForm disabled$' "$work/box" ||
+    fail "the box for '$1' is not modal to the main window: $(grep '^owner' "$work/box")"
+  probe ok >/dev/null || fail "OK did not close the box for '$1'"
+}
+
+# --- the window as designed -----------------------------------------------
+start_program || exit 1
+grep -v '^origin ' "$work/form" | diff -u "$here/window.expected" - >"$work/form.diff" || {
+  fail "the window differs from its design:"
+  cat "$work/form.diff" >&2
+}
+# The taskbar entry's window: "Quorrin" with MAINICON's two sizes, owning
+# the main window, as the X server sees them.
+app_window=$(xdotool search --name '^Quorrin$' | head -n 1)
+main_window=$(xdotool search --name '^Quorrin作成' | head -n 1)
+xprop -id "$app_window" _NET_WM_ICON >"$work/icon" 2>&1
+grep -q 'Icon (32 x 32)' "$work/icon" && grep -q 'Icon (16 x 16)' "$work/icon" ||
+  fail "the application window carries no 32 x 32 and 16 x 16 icon"
+xprop -id "$main_window" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$app_window")$" ||
+  fail "the main window does not belong to the application window"
+
+# The resources in the file, as Windows reads them.
+probe resources "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" >"$work/resources"
+sed '/^manifest$/,$d' "$work/resources" | diff -u "$here/quorrin-resources.expected" - >&2 ||
+  fail "the version record or MAINICON differs, above"
+for wanted in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+              'level="asInvoker"' '>PerMonitorV2' '>true/pm<'; do
+  sed -n '/^manifest$/,$p' "$work/resources" | grep -qF -- "$wanted" ||
+    fail "the manifest lacks $wanted"
+done
+
+import -window root "$work/screen.png" || fail "no screenshot"
+/usr/bin/python3 - "$work/screen.png" "$origin_x" "$origin_y" window-under-wine.png <<'PY' ||
+import sys
+from PIL import Image
+screen, x, y, keep = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+window = Image.open(screen).convert("RGB").crop((x, y, x + 337, y + 338))
+window.save(keep)
+px = window.load()
+def count(box, colour):
+    return sum(px[i, j] == colour for i in range(box[0], box[2]) for j in range(box[1], box[3]))
+problems = []
+for point in ((200, 250), (330, 330), (160, 10)):
+    if px[point] != (0, 128, 0):
+        problems.append(f"{point} is {px[point]}, not the green background")
+checks = (
+    ("the radio buttons' white text", (30, 20, 140, 220), (255, 255, 255), 300),
+    ("the labels' white text", (176, 16, 256, 64), (255, 255, 255), 100),
+    ("the caption line's yellow text", (8, 304, 330, 318), (255, 255, 0), 100),
+    ("the spin edits' white digits", (272, 16, 305, 74), (255, 255, 255), 30),
+)
+for what, box, colour, least in checks:
+    if count(box, colour) < least:
+        problems.append(f"{what}: {count(box, colour)} pixels, fewer than {least}")
+if problems:
+    print("\n".join(problems), file=sys.stderr)
+    sys.exit(1)
+PY
+  fail "the screenshot (kept as $PWD/window-under-wine.png)"
+
+# --- a sheet ---------------------------------------------------------------
+click 244 132
+if ! wait_for_jobs 1; then
+  fail "作成 printed nothing: $(probe box 0)"
+else
+  [ "$(probe boxes)" = 0 ] || fail "a box after a sheet: $(probe box 0)"
+  "$server" jobs "$dir" >"$work/jobs"
+  [ "$(cut -f2 "$work/jobs")" = "" ] || fail "job title '$(cut -f2 "$work/jobs")', not empty"
+  "$here/check_printed_sheet.sh" "$(cut -f3 "$work/jobs")" || fail "the printed sheet, above"
+fi
+
+# --- a second click while the first sheet is made --------------------------
+# The second click is taken while the first job starts, when the printer
+# lets waiting messages through.
+click 244 132 --repeat 2 --delay 30
+expect_box "現在印刷中です."
+if ! wait_for_jobs 2; then
+  fail "the first of two clicks printed nothing"
+else
+  sleep 1
+  [ "$(jobs_count)" = 2 ] || fail "two clicks printed $(($(jobs_count) - 1)) sheets"
+  "$here/check_printed_sheet.sh" "$("$server" jobs "$dir" | tail -n 1 | cut -f3)" ||
+    fail "the sheet printed under a second click, above"
+fi
+
+# --- three digits show whole ------------------------------------------------
+click 285 61
+xdotool key End BackSpace BackSpace BackSpace type 200
+click 285 29
+xdotool key End BackSpace BackSpace BackSpace type 100
+sleep 0.3
+import -window root "$work/screen.png" || fail "no screenshot"
+/usr/bin/python3 - "$work/screen.png" "$origin_x" "$origin_y" <<'PY' ||
+import sys
+from PIL import Image
+screen, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+px = Image.open(screen).convert("RGB").load()
+problems = []
+# The white ink of each edit's text, from its frame to its button.
+for top, text in ((16, "100"), (48, "200")):
+    columns = [i for i in range(273, 305)
+               if any(px[x + i, y + j] == (255, 255, 255) for j in range(top + 2, top + 24))]
+    if not columns or columns[0] > 276 or columns[-1] - columns[0] < 24:
+        problems.append(f"'{text}' shows as ink over columns {columns}")
+if problems:
+    print("\n".join(problems), file=sys.stderr)
+    sys.exit(1)
+PY
+  fail "three digits do not show whole in the spin edits"
+click 285 61
+xdotool key End BackSpace BackSpace BackSpace type 3
+
+# --- 0 rows ----------------------------------------------------------------
+# Typed into たて問題数 (SpinEdit1) as a user would.
+click 285 29
+xdotool key End BackSpace BackSpace BackSpace type 0
+probe form 0 | grep -q '^control Edit 272 16 41 26 0$' || fail "typing 0 into SpinEdit1 did not take"
+click 244 132
+expect_box "ゼロによる除算."
+[ "$(jobs_count)" = 2 ] || fail "0 rows printed something"
+close_program
+
+# --- no printers -----------------------------------------------------------
+"$server" delete-queue "$dir" capture
+start_program || exit 1
+click 244 132
+expect_box "デフォルトプリンタが存在しません."
+close_program
+
+exit $((failures > 0))
