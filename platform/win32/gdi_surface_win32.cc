@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/fpu_precision.h"
+#include "platform/win32/font_faces_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace quorrin {
@@ -169,7 +170,8 @@ void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
   face.lfWeight = FW_NORMAL;
   face.lfCharSet = DEFAULT_CHARSET;
   face.lfQuality = ANTIALIASED_QUALITY;
-  const std::wstring name = WideFromUtf8(font.face);
+  // A face the system lacks gets a Japanese stand-in, as the window's do.
+  const std::wstring name = InstalledFace(WideFromUtf8(font.face), DEFAULT_CHARSET);
   name.copy(face.lfFaceName, LF_FACESIZE - 1);
   ScopedHFONT made(Gdi([&] { return CreateFontIndirectW(&face); }));
   if (!made) ThrowGdiFailure("CreateFontIndirectW");

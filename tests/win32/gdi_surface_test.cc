@@ -198,5 +198,33 @@ TEST(GdiSurface, HandsTheContextBackAsItFoundIt) {
   EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects);
 }
 
+// The answers are written in "ＭＳ ゴシック", which some systems lack (Wine
+// always): the text must still come out in Japanese glyphs. A face without
+// them draws every character as the same box, or nothing.
+TEST(GdiSurface, TextInAMissingFaceComesOutInJapaneseGlyphs) {
+  std::vector<std::vector<bool>> inks;
+  for (const char* text : {"時", "分", "半"}) {
+    Page page;
+    GdiPictures pictures;
+    {
+      GdiSurface surface(page.dc(), pictures);
+      surface.Text({60, 60}, text, FontState{.face = "ＭＳ ゴシック", .height = 60});
+    }
+    std::vector<bool> ink;
+    int dark = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        ink.push_back((page.At(x, y) & 0xFF) < 0x80);
+        dark += ink.back();
+      }
+    }
+    EXPECT_GT(dark, 100) << text;
+    inks.push_back(ink);
+  }
+  EXPECT_NE(inks[0], inks[1]);
+  EXPECT_NE(inks[1], inks[2]);
+  EXPECT_NE(inks[0], inks[2]);
+}
+
 }  // namespace
 }  // namespace quorrin

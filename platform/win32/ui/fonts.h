@@ -1,7 +1,5 @@
-// The design's fonts as GDI fonts. The designs ask for Japanese faces by
-// their Windows names; where a system lacks one (some editions install
-// "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" only with the Japanese supplemental
-// fonts), another Japanese Gothic face of the same pitch stands in.
+// The design's fonts as GDI fonts, in the face the system has for each
+// (platform/win32/font_faces_win32.h).
 #ifndef QUORRIN_PLATFORM_WIN32_UI_FONTS_H_
 #define QUORRIN_PLATFORM_WIN32_UI_FONTS_H_
 
@@ -12,10 +10,6 @@
 #include "platform/ui/design.h"
 
 namespace quorrin {
-
-// The face the font is made with: the asked-for one when the system has it
-// in that character set, else the stand-in found by enumeration.
-std::wstring InstalledFace(const FontDesign& font);
 
 // The font with its character height (the em, without the leading) scaled
 // to `dpi`. The caller owns it.
