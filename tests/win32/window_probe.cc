@@ -6,6 +6,8 @@
 //   window_probe form SECONDS       waits for the main window, then prints it
 //   window_probe box SECONDS        waits for a message box, then prints it
 //   window_probe ok                 presses the box's OK button
+//   window_probe dialog SECONDS     waits for a dialog, then prints its
+//                                   controls with their places on the screen
 //   window_probe boxes              the number of message boxes up now
 //   window_probe close              asks the main window to close
 //   window_probe resources FILE     the version record, icon and manifest
@@ -100,6 +102,15 @@ std::string PlaceIn(HWND form, HWND window) {
          Number(rect.bottom - rect.top);
 }
 
+// " radio on" or " radio off" for a radio button, else nothing.
+std::string Check(HWND window) {
+  const LONG_PTR kind = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+  if (ClassOf(window) != "Button" || (kind != BS_RADIOBUTTON && kind != BS_AUTORADIOBUTTON)) {
+    return "";
+  }
+  return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED ? " radio on" : " radio off";
+}
+
 int Form(double seconds) {
   HWND form = WaitFor(L"QuorrinForm", seconds);
   if (form == nullptr) {
@@ -128,12 +139,14 @@ int Form(double seconds) {
   // Another thread's focus is read through its input state.
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
-  if (GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) && info.hwndFocus) {
-    Print("focus " + ClassOf(info.hwndFocus) + " " + TextOf(info.hwndFocus));
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info)) {
+    if (info.hwndActive) Print("active " + ClassOf(info.hwndActive));
+    if (info.hwndFocus) Print("focus " + ClassOf(info.hwndFocus) + " " + TextOf(info.hwndFocus));
   }
   for (HWND child : Descendants(form)) {
     if (!IsWindowVisible(child)) continue;
-    Print("control " + ClassOf(child) + " " + PlaceIn(form, child) + " " + TextOf(child));
+    Print("control " + ClassOf(child) + " " + PlaceIn(form, child) + Check(child) + " " +
+          TextOf(child));
   }
   return 0;
 }
@@ -182,6 +195,27 @@ int Ok() {
       return 1;
     }
     Sleep(20);
+  }
+  return 0;
+}
+
+int Dialog(double seconds) {
+  HWND dialog = WaitFor(L"#32770", seconds);
+  if (dialog == nullptr) {
+    Print("no dialog");
+    return 1;
+  }
+  Print("dialog " + TextOf(dialog));
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
+        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+  for (HWND child : Descendants(dialog)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT rect;
+    GetWindowRect(child, &rect);
+    Print("child " + ClassOf(child) + " " + Number(rect.left) + " " + Number(rect.top) + " " +
+          Number(rect.right - rect.left) + " " + Number(rect.bottom - rect.top) + Check(child) +
+          " " + TextOf(child));
   }
   return 0;
 }
@@ -307,7 +341,7 @@ int Resources(const wchar_t* file) {
 }
 
 int Usage() {
-  Print("usage: window_probe form SECONDS | box SECONDS | ok | boxes | close | resources FILE");
+  Print("usage: window_probe form SECONDS | box SECONDS | ok | dialog SECONDS | boxes | close | resources FILE");
   return 2;
 }
 
@@ -326,6 +360,8 @@ int wmain(int argc, wchar_t** argv) {
     status = Form(seconds);
   } else if (command == L"box" && argc == 3) {
     status = Box(seconds);
+  } else if (command == L"dialog" && argc == 3) {
+    status = Dialog(seconds);
   } else if (command == L"ok" && argc == 2) {
     status = Ok();
   } else if (command == L"boxes" && argc == 2) {

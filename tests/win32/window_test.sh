@@ -8,9 +8,15 @@
 #   clock's rim where the geometry puts it;
 # - a second click while the first sheet is made is refused with
 #   "現在印刷中です." and the first sheet comes out whole;
+# - Tab goes round the controls in their order, the arrow keys move the
+#   choice of times, and Enter presses the focused button;
+# - プリンタ設定 opens the print setup dialog modal to the window: OK makes
+#   its choice of landscape current, Cancel changes nothing;
+# - three-digit counts show whole;
 # - 0 rows gives "ゼロによる除算." and no job;
 # - closing the window ends the program with status 0;
-# - with no printers 作成 gives "デフォルトプリンタが存在しません.".
+# - with no printers 作成 gives "デフォルトプリンタが存在しません.";
+# - at 144 dpi the window and its controls are half as large again.
 #
 #   window_test.sh QUORRIN_EXE WINDOW_PROBE
 set -uo pipefail
@@ -23,7 +29,11 @@ work=$(mktemp -d)
 dir=$work/cups
 export PRINT_SERVER_PPD=$here/../print-server/capture-ps.ppd
 program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; "$server" stop "$dir"; rm -rf "$work"' EXIT
+desktop='HKCU\Control Panel\Desktop'
+normal_dpi() {
+  "$QUORRIN_WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+}
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; normal_dpi; "$server" stop "$dir"; rm -rf "$work"' EXIT
 eval "$("$server" start "$dir")" || exit 1
 unset PRINTER LPDEST
 failures=0
@@ -69,6 +79,23 @@ close_program() {
 # click X Y [xdotool click options]: a click at X, Y of the client area.
 click() {
   xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click "${@:3}" 1
+}
+
+# The one line of the main window's description that starts with WORD.
+form_line() {
+  probe form 0 | sed -n "s/^$1 //p"
+}
+
+# Waits until the main window is active and enabled again after a dialog
+# (5 s at most), and a moment more: Wine takes the X server's focus change
+# in its own time, and a click made before it is lost.
+wait_for_form() {
+  local i
+  for i in $(seq 50); do
+    [ "$(form_line active)" = QuorrinForm ] && [ "$(probe boxes)" = 0 ] && break
+    sleep 0.1
+  done
+  sleep 0.5
 }
 
 jobs_count() {
@@ -181,6 +208,63 @@ else
     fail "the sheet printed under a second click, above"
 fi
 
+# --- the keyboard ----------------------------------------------------------
+for want in "Edit 4" "Edit 3" "Button プリンタ設定" "Button １分単位" "Button 作成"; do
+  xdotool key Tab
+  [ "$(form_line focus)" = "$want" ] || fail "Tab went to '$(form_line focus)', not '$want'"
+done
+xdotool key shift+Tab
+[ "$(form_line focus)" = "Button １分単位" ] || fail "Shift+Tab went to '$(form_line focus)'"
+xdotool key Up
+probe form 0 | grep -q '^control Button 16 153 121 32 radio on ５分単位$' ||
+  fail "Up did not choose ５分単位: $(probe form 0 | grep 'radio on')"
+xdotool key Down
+probe form 0 | grep -q '^control Button 16 185 121 32 radio on １分単位$' ||
+  fail "Down did not choose １分単位 again: $(probe form 0 | grep 'radio on')"
+xdotool key Tab Return
+wait_for_jobs 3 || fail "Enter on 作成 printed nothing: $(probe box 0)"
+
+# --- the print setup dialog -------------------------------------------------
+# dialog_click TEXT: a click in the middle of the dialog's control TEXT.
+dialog_click() {
+  local x y w h
+  read -r x y w h < <(probe dialog 5 | awk -v text="$1" \
+    '$1 == "child" && $NF == text { print $3, $4, $5, $6; exit }')
+  if [ -z "$x" ]; then
+    fail "the setup dialog has no '$1'"
+    return 1
+  fi
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+last_orientation() {
+  grep -a -m 1 '^%%Orientation:' "$("$server" jobs "$dir" | tail -n 1 | cut -f3)"
+}
+for answer in OK Cancel; do
+  click 276 92
+  probe dialog 20 >"$work/dialog" || { fail "プリンタ設定 opened no dialog"; break; }
+  grep -q '^owner QuorrinForm disabled$' "$work/dialog" ||
+    fail "the setup dialog is not modal: $(grep '^owner' "$work/dialog")"
+  grep -q '^child ComboBox .* capture$' "$work/dialog" ||
+    fail "the setup dialog does not show the current printer: $(grep ComboBox "$work/dialog")"
+  if [ "$answer" = OK ]; then
+    grep -q 'radio on P&ortrait$' "$work/dialog" || fail "the dialog does not start on portrait"
+    dialog_click L\&andscape
+  else
+    grep -q 'radio on L&andscape$' "$work/dialog" || fail "landscape was not kept for the dialog"
+    dialog_click P\&ortrait
+  fi
+  dialog_click "$answer"
+  wait_for_form
+  before=$(jobs_count)
+  click 244 132
+  if ! wait_for_jobs $((before + 1)); then
+    fail "no sheet after $answer in the setup dialog: $(probe box 0)"
+  else
+    [ "$(last_orientation)" = "%%Orientation: Landscape" ] ||
+      fail "after $answer the sheet is $(last_orientation), not landscape"
+  fi
+done
+
 # --- three digits show whole ------------------------------------------------
 click 285 61
 xdotool key End BackSpace BackSpace BackSpace type 200
@@ -213,9 +297,10 @@ xdotool key End BackSpace BackSpace BackSpace type 3
 click 285 29
 xdotool key End BackSpace BackSpace BackSpace type 0
 probe form 0 | grep -q '^control Edit 272 16 41 26 0$' || fail "typing 0 into SpinEdit1 did not take"
+before=$(jobs_count)
 click 244 132
 expect_box "ゼロによる除算."
-[ "$(jobs_count)" = 2 ] || fail "0 rows printed something"
+[ "$(jobs_count)" = "$before" ] || fail "0 rows printed something"
 close_program
 
 # --- no printers -----------------------------------------------------------
@@ -224,5 +309,16 @@ start_program || exit 1
 click 244 132
 expect_box "デフォルトプリンタが存在しません."
 close_program
+
+# --- 144 dpi -----------------------------------------------------------------
+"$QUORRIN_WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+start_program || exit 1
+[ "$(form_line client)" = "506 507" ] || fail "at 144 dpi the client area is $(form_line client)"
+grep -q '^control Button 264 168 206 62 作成$' "$work/form" ||
+  fail "at 144 dpi 作成 is at $(grep 'Button.*作成' "$work/form")"
+grep -q '^control Edit 408 24 62 39 4$' "$work/form" ||
+  fail "at 144 dpi SpinEdit1 is at $(grep 'Edit.* 4$' "$work/form")"
+close_program
+normal_dpi
 
 exit $((failures > 0))
