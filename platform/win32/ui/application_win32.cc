@@ -4,6 +4,9 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/application.h"
 #include "platform/win32/ui/app_window.h"
 #include "platform/win32/ui/peer.h"
@@ -15,9 +18,36 @@ namespace {
 constexpr wchar_t kApplicationClass[] = L"QuorrinApplication";
 
 HWND application_window = nullptr;
+// The windows put away with the minimised program, to come back with it.
+std::vector<HWND>* put_away = new std::vector<HWND>();
+
+BOOL CALLBACK PutAwayOwned(HWND window, LPARAM owner) {
+  if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && IsWindowVisible(window)) {
+    ShowWindow(window, SW_HIDE);
+    put_away->push_back(window);
+  }
+  return TRUE;
+}
 
 LRESULT CALLBACK ApplicationWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
+    case WM_SIZE:
+      // The program goes down and comes back as one, with its taskbar
+      // entry. Windows hides owned windows with their owner by itself;
+      // doing it here makes it so everywhere (Wine leaves them up).
+      if (w == SIZE_MINIMIZED) {
+        EnumThreadWindows(GetCurrentThreadId(), PutAwayOwned, reinterpret_cast<LPARAM>(window));
+      } else if (!put_away->empty()) {
+        for (HWND owned : std::exchange(*put_away, {})) {
+          if (IsWindow(owned)) ShowWindow(owned, SW_SHOWNA);
+        }
+        if (TForm* main = Application->MainForm()) {
+          if (IsWindowVisible(FormPeerOf(*main).window())) {
+            SetActiveWindow(FormPeerOf(*main).window());
+          }
+        }
+      }
+      break;
     case WM_ACTIVATE:
       // The taskbar entry activates this window; the main form is what the
       // user works with.
