@@ -10,6 +10,12 @@
 //                                   controls with their places on the screen
 //   window_probe boxes              the number of message boxes up now
 //   window_probe close              asks the main window to close
+//   window_probe minimize           the main window's minimise box, as a
+//                                   click on it sends it
+//   window_probe restore            the taskbar entry's click on the
+//                                   minimised program
+//   window_probe state              whether the program is minimised and its
+//                                   main window shown
 //   window_probe resources FILE     the version record, icon and manifest
 //
 // Everything is printed as UTF-8 lines; exit status 1 when what was waited
@@ -226,12 +232,43 @@ int Boxes() {
 }
 
 int Close() {
-  HWND form = WaitFor(L"QuorrinForm", 0);
+  HWND form = FindWindowW(L"QuorrinForm", nullptr);
   if (form == nullptr) {
     Print("no main window");
     return 1;
   }
   PostMessageW(form, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+// The program's windows, shown or not: the main window and its owner.
+bool ProgramWindows(HWND& form, HWND& application) {
+  form = FindWindowW(L"QuorrinForm", nullptr);
+  application = form != nullptr ? GetWindow(form, GW_OWNER) : nullptr;
+  if (form == nullptr || application == nullptr) {
+    Print("no main window");
+    return false;
+  }
+  return true;
+}
+
+int SystemCommand(bool minimize) {
+  HWND form, application;
+  if (!ProgramWindows(form, application)) return 1;
+  if (minimize) {
+    SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  } else {
+    SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  }
+  return 0;
+}
+
+int State() {
+  HWND form, application;
+  if (!ProgramWindows(form, application)) return 1;
+  Print(std::string("application ") + (IsIconic(application) ? "minimised" : "normal"));
+  Print(std::string("form ") + (IsWindowVisible(form) ? "shown" : "hidden") +
+        (IsIconic(form) ? " minimised" : ""));
   return 0;
 }
 
@@ -341,7 +378,7 @@ int Resources(const wchar_t* file) {
 }
 
 int Usage() {
-  Print("usage: window_probe form SECONDS | box SECONDS | ok | dialog SECONDS | boxes | close | resources FILE");
+  Print("usage: window_probe form SECONDS | box SECONDS | ok | dialog SECONDS | boxes | close | minimize | restore | state | resources FILE");
   return 2;
 }
 
@@ -366,6 +403,10 @@ int wmain(int argc, wchar_t** argv) {
     status = Ok();
   } else if (command == L"boxes" && argc == 2) {
     status = Boxes();
+  } else if ((command == L"minimize" || command == L"restore") && argc == 2) {
+    status = SystemCommand(command == L"minimize");
+  } else if (command == L"state" && argc == 2) {
+    status = State();
   } else if (command == L"close" && argc == 2) {
     status = Close();
   } else if (command == L"resources" && argc == 3) {

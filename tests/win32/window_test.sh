@@ -16,6 +16,8 @@
 # - 0 rows gives "ゼロによる除算." and no job;
 # - closing the window ends the program with status 0;
 # - with no printers 作成 gives "デフォルトプリンタが存在しません.";
+# - minimised, the program goes down whole with its taskbar entry and comes
+#   back with it, also when the launcher asks for it minimised;
 # - at 144 dpi the window and its controls are half as large again.
 #
 #   window_test.sh QUORRIN_EXE WINDOW_PROBE
@@ -265,6 +267,19 @@ for answer in OK Cancel; do
   fi
 done
 
+# --- minimised and back -----------------------------------------------------
+# As the minimise box and the taskbar entry would: under Wine without a
+# window manager there is neither.
+state() {
+  probe state | tr '\n' ' '
+}
+probe minimize >/dev/null
+sleep 0.5
+[ "$(state)" = "application minimised form hidden " ] || fail "minimised: $(state)"
+probe restore >/dev/null
+wait_for_form
+[ "$(state)" = "application normal form shown " ] || fail "restored: $(state)"
+
 # --- three digits show whole ------------------------------------------------
 click 285 61
 xdotool key End BackSpace BackSpace BackSpace type 200
@@ -320,5 +335,20 @@ grep -q '^control Edit 408 24 62 39 4$' "$work/form" ||
   fail "at 144 dpi SpinEdit1 is at $(grep 'Edit.* 4$' "$work/form")"
 close_program
 normal_dpi
+
+# --- started minimised ---------------------------------------------------------
+"$QUORRIN_WINE" start /min /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
+  </dev/null >"$work/program.out" 2>&1 &
+program_pid=$!
+for i in $(seq 100); do
+  probe state >/dev/null && break
+  sleep 0.2
+done
+sleep 0.5
+[ "$(state)" = "application minimised form hidden " ] || fail "started minimised: $(state)"
+probe restore >/dev/null
+wait_for_form
+[ "$(state)" = "application normal form shown " ] || fail "restored after a minimised start: $(state)"
+close_program
 
 exit $((failures > 0))
