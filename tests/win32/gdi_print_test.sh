@@ -10,19 +10,7 @@ set -uo pipefail
 tool=$1
 printer_tests=$2
 here=$(cd "$(dirname "$0")" && pwd)
-server=$here/../print-server/print-server.sh
-. "$here/../wine/wine-env.sh" "${WINEPREFIX:-}" || exit 1
-work=$(mktemp -d)
-dir=$work/cups
-export PRINT_SERVER_PPD=$here/../print-server/capture-ps.ppd
-trap '"$server" stop "$dir"; rm -rf "$work"' EXIT
-eval "$("$server" start "$dir")" || exit 1
-unset PRINTER LPDEST
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$here/wine_print_session.sh"
 
 run() {  # run ARGS...: sets status, out and err
   "$QUORRIN_WINE" "$tool" "$@" >"$work/out" 2>"$work/err" </dev/null

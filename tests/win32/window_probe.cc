@@ -157,12 +157,24 @@ int Form(double seconds) {
   return 0;
 }
 
+// A modal box or dialog: its owner, which must be disabled while it is up.
+void PrintOwner(HWND dialog) {
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
+        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+}
+
+// The message box or dialog that comes up within `seconds`, or null after
+// saying so.
+HWND WaitForDialog(double seconds, const char* what) {
+  HWND dialog = WaitFor(L"#32770", seconds);
+  if (dialog == nullptr) Print(std::string("no ") + what);
+  return dialog;
+}
+
 int Box(double seconds) {
-  HWND box = WaitFor(L"#32770", seconds);
-  if (box == nullptr) {
-    Print("no box");
-    return 1;
-  }
+  HWND box = WaitForDialog(seconds, "box");
+  if (box == nullptr) return 1;
   Print("box " + TextOf(box));
   for (HWND child : Descendants(box)) {
     const std::string kind = ClassOf(child);
@@ -179,9 +191,7 @@ int Box(double seconds) {
   GetWindowRect(box, &place);
   Print("place " + Number(place.left) + " " + Number(place.top) + " " +
         Number(place.right - place.left) + " " + Number(place.bottom - place.top));
-  HWND owner = GetWindow(box, GW_OWNER);
-  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
-        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+  PrintOwner(box);
   return 0;
 }
 
@@ -206,15 +216,10 @@ int Ok() {
 }
 
 int Dialog(double seconds) {
-  HWND dialog = WaitFor(L"#32770", seconds);
-  if (dialog == nullptr) {
-    Print("no dialog");
-    return 1;
-  }
+  HWND dialog = WaitForDialog(seconds, "dialog");
+  if (dialog == nullptr) return 1;
   Print("dialog " + TextOf(dialog));
-  HWND owner = GetWindow(dialog, GW_OWNER);
-  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
-        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+  PrintOwner(dialog);
   for (HWND child : Descendants(dialog)) {
     if (!IsWindowVisible(child)) continue;
     RECT rect;

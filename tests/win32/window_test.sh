@@ -25,24 +25,13 @@ set -uo pipefail
 program=$1
 probe_exe=$2
 here=$(cd "$(dirname "$0")" && pwd)
-server=$here/../print-server/print-server.sh
-. "$here/../wine/wine-env.sh" "${WINEPREFIX:-}" || exit 1
-work=$(mktemp -d)
-dir=$work/cups
-export PRINT_SERVER_PPD=$here/../print-server/capture-ps.ppd
+. "$here/wine_print_session.sh"
 program_pid=
 desktop='HKCU\Control Panel\Desktop'
 normal_dpi() {
   "$QUORRIN_WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
 }
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; normal_dpi; "$server" stop "$dir"; rm -rf "$work"' EXIT
-eval "$("$server" start "$dir")" || exit 1
-unset PRINTER LPDEST
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; normal_dpi; end_print_session' EXIT
 
 probe() {
   "$QUORRIN_WINE" "$probe_exe" "$@" </dev/null 2>/dev/null
@@ -76,6 +65,12 @@ close_program() {
   local status=$?
   program_pid=
   [ "$status" = 0 ] || fail "the program ended with status $status"
+  # The next program's window must not be mistaken for this one's.
+  for i in $(seq 50); do
+    probe state >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the main window stayed after the program ended"
 }
 
 # click X Y [xdotool click options]: a click at X, Y of the client area.
@@ -316,10 +311,24 @@ before=$(jobs_count)
 click 244 132
 expect_box "ゼロによる除算."
 [ "$(jobs_count)" = "$before" ] || fail "0 rows printed something"
+
+# --- the printer goes while the program runs ----------------------------------
+# The system may still offer it; the job must fail with the system's words
+# rather than pass for printed.
+click 285 29
+xdotool key End BackSpace type 4
+"$server" delete-queue "$dir" capture
+click 244 132
+if probe box 30 >"$work/box"; then
+  grep -q '^text ..*\.$' "$work/box" || fail "the box for a gone printer: $(cat "$work/box")"
+  probe ok >/dev/null
+else
+  fail "a sheet on a gone printer was reported as printed"
+fi
+[ "$(jobs_count)" = "$before" ] || fail "a gone printer printed something"
 close_program
 
 # --- no printers -----------------------------------------------------------
-"$server" delete-queue "$dir" capture
 start_program || exit 1
 click 244 132
 expect_box "デフォルトプリンタが存在しません."
@@ -327,6 +336,8 @@ close_program
 
 # --- 144 dpi -----------------------------------------------------------------
 "$QUORRIN_WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+"$QUORRIN_WINE" reg query "$desktop" /v LogPixels 2>/dev/null | grep -q '0x90' ||
+  fail "the prefix does not hold 144 dpi"
 start_program || exit 1
 [ "$(form_line client)" = "506 507" ] || fail "at 144 dpi the client area is $(form_line client)"
 grep -q '^control Button 264 168 206 62 作成$' "$work/form" ||
