@@ -42,4 +42,6 @@ cmake --build --preset windows -j "$jobs"
 . tests/wine/wine-env.sh "$PWD/build/windows/wineprefix"
 trap quorrin_wine_stop EXIT
 ctest --preset windows -j "$jobs"
+# The release zip, and the sheet tool run from it alone.
+tests/win32/windows_zip_test.sh "$(./scripts/windows-zip.sh | tail -n 1)"
 echo "Windows stage: $((SECONDS - windows_start)) s"

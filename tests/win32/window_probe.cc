@@ -130,6 +130,11 @@ int Form(double seconds) {
   Print("form " + TextOf(form));
   Print("client " + Number(client.right) + " " + Number(client.bottom));
   Print("origin " + Number(origin.x) + " " + Number(origin.y));
+  const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+  Print(std::string("frame") + ((style & WS_THICKFRAME) != 0 ? " sizeable" : "") +
+        ((style & WS_SYSMENU) != 0 ? " system-menu" : "") +
+        ((style & WS_MINIMIZEBOX) != 0 ? " minimise-box" : "") +
+        ((style & WS_MAXIMIZEBOX) != 0 ? " maximise-box" : ""));
   const LONG_PTR ex_style = GetWindowLongPtrW(form, GWL_EXSTYLE);
   Print(std::string("appwindow ") + ((ex_style & WS_EX_APPWINDOW) != 0 ? "yes" : "no"));
   if (HWND owner = GetWindow(form, GW_OWNER); owner != nullptr) {
@@ -273,7 +278,7 @@ int State() {
   if (!ProgramWindows(form, application)) return 1;
   Print(std::string("application ") + (IsIconic(application) ? "minimised" : "normal"));
   Print(std::string("form ") + (IsWindowVisible(form) ? "shown" : "hidden") +
-        (IsIconic(form) ? " minimised" : ""));
+        (IsIconic(form) ? " minimised" : "") + (IsZoomed(form) ? " maximised" : ""));
   return 0;
 }
 

@@ -16,8 +16,11 @@
 # - 0 rows gives "ゼロによる除算." and no job;
 # - closing the window ends the program with status 0;
 # - with no printers 作成 gives "デフォルトプリンタが存在しません.";
+# - no button is the default or the cancel one, letters do not go into the
+#   counts, and the spin buttons step and take the focus into their edit;
 # - minimised, the program goes down whole with its taskbar entry and comes
-#   back with it, also when the launcher asks for it minimised;
+#   back with it, also when the launcher asks for it minimised; it starts
+#   maximised when asked to;
 # - at 144 dpi the window and its controls are half as large again.
 #
 #   window_test.sh QUORRIN_EXE WINDOW_PROBE
@@ -76,6 +79,11 @@ close_program() {
 # click X Y [xdotool click options]: a click at X, Y of the client area.
 click() {
   xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click "${@:3}" 1
+}
+
+# Whether the program is minimised and its main window shown, on one line.
+state() {
+  probe state | tr '\n' ' '
 }
 
 # The one line of the main window's description that starts with WORD.
@@ -220,6 +228,27 @@ probe form 0 | grep -q '^control Button 16 185 121 32 radio on １分単位$' ||
   fail "Down did not choose １分単位 again: $(probe form 0 | grep 'radio on')"
 xdotool key Tab Return
 wait_for_jobs 3 || fail "Enter on 作成 printed nothing: $(probe box 0)"
+# No button is the window's cancel or default one: Esc does nothing, and
+# Enter in a count prints nothing.
+xdotool key Escape
+sleep 0.5
+[ "$(state)" = "application normal form shown " ] && [ "$(probe boxes)" = 0 ] ||
+  fail "Esc changed something: $(state), $(probe boxes) boxes"
+xdotool key Tab Return
+sleep 2
+[ "$(jobs_count)" = 3 ] || fail "Enter in SpinEdit1 printed a sheet"
+# The typing filter refuses a letter (with the system's beep).
+xdotool key End type a
+[ "$(form_line focus)" = "Edit 4" ] || fail "after typing a letter SpinEdit1 is '$(form_line focus)'"
+
+# --- the spin buttons -------------------------------------------------------
+# A step when the press is let go over a half, and the focus goes into the
+# edit, whatever had it.
+xdotool key Tab
+click 309 22
+[ "$(form_line focus)" = "Edit 5" ] || fail "the upper half of SpinEdit1's button gave '$(form_line focus)'"
+click 309 36
+[ "$(form_line focus)" = "Edit 4" ] || fail "the lower half of SpinEdit1's button gave '$(form_line focus)'"
 
 # --- the print setup dialog -------------------------------------------------
 # dialog_click TEXT: a click in the middle of the dialog's control TEXT.
@@ -265,9 +294,6 @@ done
 # --- minimised and back -----------------------------------------------------
 # As the minimise box and the taskbar entry would: under Wine without a
 # window manager there is neither.
-state() {
-  probe state | tr '\n' ' '
-}
 probe minimize >/dev/null
 sleep 0.5
 [ "$(state)" = "application minimised form hidden " ] || fail "minimised: $(state)"
@@ -347,19 +373,26 @@ grep -q '^control Edit 408 24 62 39 4$' "$work/form" ||
 close_program
 normal_dpi
 
-# --- started minimised ---------------------------------------------------------
-"$QUORRIN_WINE" start /min /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
-  </dev/null >"$work/program.out" 2>&1 &
-program_pid=$!
-for i in $(seq 100); do
-  probe state >/dev/null && break
-  sleep 0.2
-done
-sleep 0.5
+# --- started minimised or maximised ---------------------------------------------
+# start_as HOW: the program as the launcher starts it with /min or /max.
+start_as() {
+  "$QUORRIN_WINE" start "/$1" /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
+    </dev/null >"$work/program.out" 2>&1 &
+  program_pid=$!
+  for i in $(seq 100); do
+    probe state >/dev/null && break
+    sleep 0.2
+  done
+  sleep 0.5
+}
+start_as min
 [ "$(state)" = "application minimised form hidden " ] || fail "started minimised: $(state)"
 probe restore >/dev/null
 wait_for_form
 [ "$(state)" = "application normal form shown " ] || fail "restored after a minimised start: $(state)"
+close_program
+start_as max
+[ "$(state)" = "application normal form shown maximised " ] || fail "started maximised: $(state)"
 close_program
 
 exit $((failures > 0))
