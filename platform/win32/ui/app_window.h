@@ -12,6 +12,10 @@ namespace quorrin {
 
 HINSTANCE ProgramInstance();
 
+// Registers a window class of the program's own, with double-clicks and the
+// arrow cursor. Registering it again does nothing.
+void RegisterProgramClass(const wchar_t* name, WNDPROC procedure);
+
 // The hidden application window, made by TApplication::Initialize: it owns
 // every form and carries the program's taskbar entry with the title and
 // MAINICON. Null before Initialize.

@@ -81,6 +81,19 @@ BOOL CALLBACK CollectEnabled(HWND window, LPARAM windows) {
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 
+void RegisterProgramClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = ProgramInstance();
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = name;
+  // A second registration fails with ERROR_CLASS_ALREADY_EXISTS and leaves
+  // the first one as it was.
+  RegisterClassExW(&window_class);
+}
+
 HWND ApplicationWindow() { return application_window; }
 
 void ShowApplicationWindow() {

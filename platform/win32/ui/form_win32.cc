@@ -43,24 +43,11 @@ int LauncherShowCommand() {
   return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
 }
 
-void RegisterFormClass() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = DefWindowProcW;  // each form's own procedure comes in at once
-  window_class.hInstance = ProgramInstance();
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kFormClass;
-  RegisterClassExW(&window_class);
-}
-
 }  // namespace
 
 FormPeer::FormPeer(TForm& form, const FormDesign& design) : form_(form), design_(design) {
-  RegisterFormClass();
+  // Each form's own procedure comes in as soon as it is made.
+  RegisterProgramClass(kFormClass, DefWindowProcW);
   // Owned by the application window, so that only that window has a
   // taskbar entry; the position is the system's choice.
   window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, WideFromUtf8(design.caption).c_str(),

@@ -216,25 +216,11 @@ LRESULT CALLBACK SpinButtonProc(HWND button, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(button, message, w, l);
 }
 
-void RegisterSpinButtonClass() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = SpinButtonProc;
-  window_class.hInstance = ProgramInstance();
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kSpinButtonClass;
-  RegisterClassExW(&window_class);
-}
-
 }  // namespace
 
 std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_edit,
                                                    const ControlDesign& design) {
-  RegisterSpinButtonClass();
+  RegisterProgramClass(kSpinButtonClass, SpinButtonProc);
   FormPeer& parent = FormPeerOf(form);
   const DWORD shown = design.visible ? WS_VISIBLE : 0;
   HWND edit = CreateWindowExW(
