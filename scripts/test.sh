@@ -43,5 +43,6 @@ cmake --build --preset windows -j "$jobs"
 trap quorrin_wine_stop EXIT
 ctest --preset windows -j "$jobs"
 # The release zip, and the sheet tool run from it alone.
-tests/win32/windows_zip_test.sh "$(./scripts/windows-zip.sh | tail -n 1)"
+zip=$(./scripts/windows-zip.sh | tail -n 1)
+tests/win32/windows_zip_test.sh "$zip"
 echo "Windows stage: $((SECONDS - windows_start)) s"

@@ -16,18 +16,21 @@
 //                                   minimised program
 //   window_probe state              whether the program is minimised and its
 //                                   main window shown
+//   window_probe terminate          ends the program whose main window is
+//                                   there, for a test's clean-up
 //   window_probe resources FILE     the version record, icon and manifest
 //
 // Everything is printed as UTF-8 lines; exit status 1 when what was waited
-// for did not come.
-#include <windows.h>
-
+// for did not come. Boxes and dialogs count only when they belong to the
+// main window's process, so a crash dialog of another program is not one.
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,47 +45,89 @@ void Print(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+std::string Number(long long value) { return std::to_string(value); }
+
 std::string ClassOf(HWND window) {
   wchar_t name[256] = {};
   GetClassNameW(window, name, 256);
   return Utf8FromWide(name);
 }
 
+// A message to another process's window, given up after two seconds
+// (the answer is then 0), so that a hung program cannot hang the probe.
+LRESULT Send(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(window, message, w, l, SMTO_ABORTIFHUNG, 2000, &answer)) return 0;
+  return static_cast<LRESULT>(answer);
+}
+
 // The text through WM_GETTEXT, which the system carries across processes
 // for every window, edits included.
 std::string TextOf(HWND window) {
-  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  const auto length = Send(window, WM_GETTEXTLENGTH);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  const auto copied = Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(copied));
   return Utf8FromWide(text);
 }
 
-std::vector<HWND> VisibleTopLevel(std::wstring_view class_name) {
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
+// The visible top-level windows of the class, of `process` unless it is 0.
+std::vector<HWND> VisibleTopLevel(std::wstring_view class_name, DWORD process = 0) {
   struct Search {
     std::wstring_view class_name;
+    DWORD process;
     std::vector<HWND> found;
-  } search{class_name, {}};
+  } search{class_name, process, {}};
   EnumWindows(
       [](HWND window, LPARAM context) -> BOOL {
         auto& wanted = *reinterpret_cast<Search*>(context);
         wchar_t name[256] = {};
         GetClassNameW(window, name, 256);
-        if (IsWindowVisible(window) && wanted.class_name == name) wanted.found.push_back(window);
+        if (IsWindowVisible(window) && wanted.class_name == name &&
+            (wanted.process == 0 || ProcessOf(window) == wanted.process)) {
+          wanted.found.push_back(window);
+        }
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-HWND WaitFor(std::wstring_view class_name, double seconds) {
+HWND WaitFor(std::wstring_view class_name, double seconds, DWORD process = 0) {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
   for (;;) {
-    const std::vector<HWND> found = VisibleTopLevel(class_name);
+    const std::vector<HWND> found = VisibleTopLevel(class_name, process);
     if (!found.empty()) return found.front();
     if (GetTickCount64() >= end) return nullptr;
     Sleep(50);
   }
+}
+
+// The program's windows, shown or not: the main window and its owner.
+struct ProgramWindows {
+  HWND form;
+  HWND application;
+};
+
+std::optional<ProgramWindows> FindProgram() {
+  HWND form = FindWindowW(L"QuorrinForm", nullptr);
+  HWND application = form != nullptr ? GetWindow(form, GW_OWNER) : nullptr;
+  if (form == nullptr || application == nullptr) {
+    Print("no main window");
+    return std::nullopt;
+  }
+  return ProgramWindows{form, application};
+}
+
+std::string RectText(const RECT& rect) {
+  return Number(rect.left) + " " + Number(rect.top) + " " + Number(rect.right - rect.left) + " " +
+         Number(rect.bottom - rect.top);
 }
 
 std::vector<HWND> Descendants(HWND window) {
@@ -97,15 +142,19 @@ std::vector<HWND> Descendants(HWND window) {
   return children;
 }
 
-std::string Number(long long value) { return std::to_string(value); }
-
 // A window's place in the client area of `form`, and its size.
 std::string PlaceIn(HWND form, HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
   MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&rect), 2);
-  return Number(rect.left) + " " + Number(rect.top) + " " + Number(rect.right - rect.left) + " " +
-         Number(rect.bottom - rect.top);
+  return RectText(rect);
+}
+
+// Its place on the screen, and its size.
+std::string PlaceOf(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  return RectText(rect);
 }
 
 // " radio on" or " radio off" for a radio button, else nothing.
@@ -114,7 +163,7 @@ std::string Check(HWND window) {
   if (ClassOf(window) != "Button" || (kind != BS_RADIOBUTTON && kind != BS_AUTORADIOBUTTON)) {
     return "";
   }
-  return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED ? " radio on" : " radio off";
+  return Send(window, BM_GETCHECK) == BST_CHECKED ? " radio on" : " radio off";
 }
 
 int Form(double seconds) {
@@ -165,14 +214,18 @@ int Form(double seconds) {
 // A modal box or dialog: its owner, which must be disabled while it is up.
 void PrintOwner(HWND dialog) {
   HWND owner = GetWindow(dialog, GW_OWNER);
-  Print(std::string("owner ") + (owner != nullptr ? ClassOf(owner) : "none") +
-        (owner != nullptr && !IsWindowEnabled(owner) ? " disabled" : " enabled"));
+  if (owner == nullptr) {
+    Print("owner none");
+  } else {
+    Print("owner " + ClassOf(owner) + (IsWindowEnabled(owner) ? " enabled" : " disabled"));
+  }
 }
 
-// The message box or dialog that comes up within `seconds`, or null after
-// saying so.
+// The program's message box or dialog: the one up now or within `seconds`,
+// or null after saying so.
 HWND WaitForDialog(double seconds, const char* what) {
-  HWND dialog = WaitFor(L"#32770", seconds);
+  HWND form = FindWindowW(L"QuorrinForm", nullptr);
+  HWND dialog = form != nullptr ? WaitFor(L"#32770", seconds, ProcessOf(form)) : nullptr;
   if (dialog == nullptr) Print(std::string("no ") + what);
   return dialog;
 }
@@ -185,29 +238,28 @@ int Box(double seconds) {
     const std::string kind = ClassOf(child);
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
     if (kind == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
-      Print(std::string("icon ") + (SendMessageW(child, STM_GETICON, 0, 0) != 0 ? "yes" : "none"));
+      Print(std::string("icon ") + (Send(child, STM_GETICON) != 0 ? "yes" : "none"));
     } else if (kind == "Static") {
       Print("text " + TextOf(child));
     } else if (kind == "Button" && IsWindowVisible(child)) {
       Print("button " + TextOf(child));
     }
   }
-  RECT place;
-  GetWindowRect(box, &place);
-  Print("place " + Number(place.left) + " " + Number(place.top) + " " +
-        Number(place.right - place.left) + " " + Number(place.bottom - place.top));
+  Print("place " + PlaceOf(box));
   PrintOwner(box);
   return 0;
 }
 
 int Ok() {
-  HWND box = WaitFor(L"#32770", 0);
+  HWND box = WaitForDialog(0, "box");
   HWND ok = box != nullptr ? GetDlgItem(box, IDOK) : nullptr;
   if (ok == nullptr) {
     Print("no box with an OK button");
     return 1;
   }
-  SendMessageW(ok, BM_CLICK, 0, 0);
+  // What a click on OK tells the box; BM_CLICK itself would need the box
+  // to be the active window, which another program cannot make it.
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
   // The box is gone once its owner's thread has taken the click.
   const ULONGLONG end = GetTickCount64() + 5000;
   while (IsWindow(box) && IsWindowVisible(box)) {
@@ -227,58 +279,56 @@ int Dialog(double seconds) {
   PrintOwner(dialog);
   for (HWND child : Descendants(dialog)) {
     if (!IsWindowVisible(child)) continue;
-    RECT rect;
-    GetWindowRect(child, &rect);
-    Print("child " + ClassOf(child) + " " + Number(rect.left) + " " + Number(rect.top) + " " +
-          Number(rect.right - rect.left) + " " + Number(rect.bottom - rect.top) + Check(child) +
-          " " + TextOf(child));
+    Print("child " + ClassOf(child) + " " + PlaceOf(child) + Check(child) + " " + TextOf(child));
   }
   return 0;
 }
 
 int Boxes() {
-  Print(Number(static_cast<long long>(VisibleTopLevel(L"#32770").size())));
+  HWND form = FindWindowW(L"QuorrinForm", nullptr);
+  const size_t count = form != nullptr ? VisibleTopLevel(L"#32770", ProcessOf(form)).size() : 0;
+  Print(Number(static_cast<long long>(count)));
   return 0;
 }
 
 int Close() {
-  HWND form = FindWindowW(L"QuorrinForm", nullptr);
-  if (form == nullptr) {
-    Print("no main window");
-    return 1;
-  }
-  PostMessageW(form, WM_CLOSE, 0, 0);
+  const std::optional<ProgramWindows> program = FindProgram();
+  if (!program) return 1;
+  PostMessageW(program->form, WM_CLOSE, 0, 0);
   return 0;
 }
 
-// The program's windows, shown or not: the main window and its owner.
-bool ProgramWindows(HWND& form, HWND& application) {
-  form = FindWindowW(L"QuorrinForm", nullptr);
-  application = form != nullptr ? GetWindow(form, GW_OWNER) : nullptr;
-  if (form == nullptr || application == nullptr) {
-    Print("no main window");
-    return false;
+int Terminate() {
+  const std::optional<ProgramWindows> program = FindProgram();
+  if (!program) return 1;
+  HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, ProcessOf(program->form));
+  if (process == nullptr) {
+    Print("the program cannot be ended");
+    return 1;
   }
-  return true;
+  const BOOL ended = TerminateProcess(process, 1);
+  CloseHandle(process);
+  return ended ? 0 : 1;
 }
 
 int SystemCommand(bool minimize) {
-  HWND form, application;
-  if (!ProgramWindows(form, application)) return 1;
+  const std::optional<ProgramWindows> program = FindProgram();
+  if (!program) return 1;
   if (minimize) {
-    SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Send(program->form, WM_SYSCOMMAND, SC_MINIMIZE);
   } else {
-    SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Send(program->application, WM_SYSCOMMAND, SC_RESTORE);
   }
   return 0;
 }
 
 int State() {
-  HWND form, application;
-  if (!ProgramWindows(form, application)) return 1;
-  Print(std::string("application ") + (IsIconic(application) ? "minimised" : "normal"));
-  Print(std::string("form ") + (IsWindowVisible(form) ? "shown" : "hidden") +
-        (IsIconic(form) ? " minimised" : "") + (IsZoomed(form) ? " maximised" : ""));
+  const std::optional<ProgramWindows> program = FindProgram();
+  if (!program) return 1;
+  Print(std::string("application ") + (IsIconic(program->application) ? "minimised" : "normal"));
+  Print(std::string("form ") + (IsWindowVisible(program->form) ? "shown" : "hidden") +
+        (IsIconic(program->form) ? " minimised" : "") +
+        (IsZoomed(program->form) ? " maximised" : ""));
   return 0;
 }
 
@@ -342,9 +392,9 @@ int Resources(const wchar_t* file) {
       if (block.empty()) block = WideFromUtf8(Hex(pair[0], 4) + Hex(pair[1], 4));
     }
   }
-  for (const wchar_t* name : {L"FileVersion", L"ProductVersion", L"ProductName", L"CompanyName",
-                              L"FileDescription", L"InternalName", L"LegalTrademarks",
-                              L"OriginalFilename", L"Comments", L"LegalCopyright"}) {
+  for (const wchar_t* name :
+       {L"FileVersion", L"ProductVersion", L"ProductName", L"CompanyName", L"FileDescription",
+        L"InternalName", L"LegalTrademarks", L"OriginalFilename", L"Comments", L"LegalCopyright"}) {
     const std::wstring path = L"\\StringFileInfo\\" + block + L"\\" + name;
     if (VerQueryValueW(record.data(), path.c_str(), &value, &length)) {
       Print("string " + Utf8FromWide(name) + " \"" +
@@ -354,7 +404,8 @@ int Resources(const wchar_t* file) {
     }
   }
 
-  HMODULE module = LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  HMODULE module =
+      LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (module == nullptr) {
     Print("the file cannot be opened for its resources");
     return 1;
@@ -366,8 +417,14 @@ int Resources(const wchar_t* file) {
         return TRUE;
       },
       0);
-  if (HRSRC found = FindResourceW(module, L"MAINICON", RT_GROUP_ICON); found != nullptr) {
-    const auto* header = static_cast<const IconGroupHeader*>(LockResource(LoadResource(module, found)));
+  const auto data = [module](HRSRC found) -> const void* {
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    return loaded != nullptr ? LockResource(loaded) : nullptr;
+  };
+  HRSRC icon = FindResourceW(module, L"MAINICON", RT_GROUP_ICON);
+  const auto* header = static_cast<const IconGroupHeader*>(data(icon));
+  if (header != nullptr && SizeofResource(module, icon) >=
+                               sizeof(IconGroupHeader) + header->count * sizeof(IconGroupEntry)) {
     const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 1);
     for (WORD i = 0; i < header->count; ++i) {
       Print("MAINICON " + Number(entries[i].width) + "x" + Number(entries[i].height) + " " +
@@ -376,10 +433,10 @@ int Resources(const wchar_t* file) {
   } else {
     Print("no MAINICON");
   }
-  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST); found != nullptr) {
-    const auto* text = static_cast<const char*>(LockResource(LoadResource(module, found)));
+  HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  if (const auto* text = static_cast<const char*>(data(manifest)); text != nullptr) {
     Print("manifest");
-    Print(std::string_view(text, SizeofResource(module, found)));
+    Print(std::string_view(text, SizeofResource(module, manifest)));
   } else {
     Print("no manifest");
   }
@@ -388,42 +445,39 @@ int Resources(const wchar_t* file) {
 }
 
 int Usage() {
-  Print("usage: window_probe form SECONDS | box SECONDS | ok | dialog SECONDS | boxes | close | minimize | restore | state | resources FILE");
+  Print("usage: window_probe form SECONDS | box SECONDS | ok | dialog SECONDS | boxes | close");
+  Print("                    | minimize | restore | state | terminate | resources FILE");
   return 2;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 2) return Usage();
+  const std::wstring_view command = argv[1];
+  const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
+  if (argc == 3) {
+    if (command == L"form") return Form(seconds);
+    if (command == L"box") return Box(seconds);
+    if (command == L"dialog") return Dialog(seconds);
+    if (command == L"resources") return Resources(argv[2]);
+  } else if (argc == 2) {
+    if (command == L"ok") return Ok();
+    if (command == L"boxes") return Boxes();
+    if (command == L"close") return Close();
+    if (command == L"minimize" || command == L"restore")
+      return SystemCommand(command == L"minimize");
+    if (command == L"state") return State();
+    if (command == L"terminate") return Terminate();
+  }
+  return Usage();
 }
 
 }  // namespace
 }  // namespace quorrin
 
 int wmain(int argc, wchar_t** argv) {
-  using namespace quorrin;
   // Lines end in LF alone, as the tests read them.
   _setmode(_fileno(stdout), _O_BINARY);
-  if (argc < 2) return Usage();
-  const std::wstring_view command = argv[1];
-  const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
-  int status = 2;
-  if (command == L"form" && argc == 3) {
-    status = Form(seconds);
-  } else if (command == L"box" && argc == 3) {
-    status = Box(seconds);
-  } else if (command == L"dialog" && argc == 3) {
-    status = Dialog(seconds);
-  } else if (command == L"ok" && argc == 2) {
-    status = Ok();
-  } else if (command == L"boxes" && argc == 2) {
-    status = Boxes();
-  } else if ((command == L"minimize" || command == L"restore") && argc == 2) {
-    status = SystemCommand(command == L"minimize");
-  } else if (command == L"state" && argc == 2) {
-    status = State();
-  } else if (command == L"close" && argc == 2) {
-    status = Close();
-  } else if (command == L"resources" && argc == 3) {
-    status = Resources(argv[2]);
-  } else {
-    status = Usage();
-  }
+  const int status = quorrin::Run(argc, argv);
   std::fflush(stdout);
   return status;
 }

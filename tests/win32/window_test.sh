@@ -14,6 +14,8 @@
 #   its choice of landscape current, Cancel changes nothing;
 # - three-digit counts show whole;
 # - 0 rows gives "ゼロによる除算." and no job;
+# - a queue deleted while the window runs gives the system's words, not
+#   a sheet reported as printed;
 # - closing the window ends the program with status 0;
 # - with no printers 作成 gives "デフォルトプリンタが存在しません.";
 # - no button is the default or the cancel one, letters do not go into the
@@ -34,10 +36,25 @@ desktop='HKCU\Control Panel\Desktop'
 normal_dpi() {
   "$QUORRIN_WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
 }
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; normal_dpi; end_print_session' EXIT
+# A run cut short (ctest's timeout runs no trap) may have left 144 dpi.
+normal_dpi
+# The probe's complaints and Wine's, shown when something fails.
+: >"$work/probe.err"
+trap 'status=$?; [ "$status" = 0 ] || tail -n 20 "$work/probe.err" >&2
+      [ -n "$program_pid" ] && probe terminate >/dev/null; normal_dpi; end_print_session' EXIT
 
 probe() {
-  "$QUORRIN_WINE" "$probe_exe" "$@" </dev/null 2>/dev/null
+  "$QUORRIN_WINE" "$probe_exe" "$@" </dev/null 2>>"$work/probe.err"
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND is, false at the deadline.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
 }
 
 # Starts the program and waits for its main window, whose description goes
@@ -52,28 +69,28 @@ start_program() {
   read -r _ origin_x origin_y < <(grep '^origin ' "$work/form")
 }
 
-# Closes the main window and checks that the program ends with status 0.
+program_gone() {
+  ! kill -0 "$program_pid" 2>/dev/null
+}
+
+no_main_window() {
+  ! probe state >/dev/null
+}
+
+# Closes the main window and checks that the program ends with status 0,
+# and that its window is gone, so that the next program's is not taken for
+# it.
 close_program() {
   probe close >/dev/null || fail "no main window to close"
-  local i
-  for i in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
+  if ! wait_until 10 program_gone; then
     fail "the program did not end when its window closed"
-    kill "$program_pid"
+    probe terminate >/dev/null
   fi
   wait "$program_pid"
   local status=$?
   program_pid=
   [ "$status" = 0 ] || fail "the program ended with status $status"
-  # The next program's window must not be mistaken for this one's.
-  for i in $(seq 50); do
-    probe state >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the main window stayed after the program ended"
+  wait_until 5 no_main_window || fail "the main window stayed after the program ended"
 }
 
 # click X Y [xdotool click options]: a click at X, Y of the client area.
@@ -91,15 +108,32 @@ form_line() {
   probe form 0 | sed -n "s/^$1 //p"
 }
 
-# Waits until the main window is active and enabled again after a dialog
-# (5 s at most), and a moment more: Wine takes the X server's focus change
-# in its own time, and a click made before it is lost.
+# expect_line WORD TEXT WHAT: the description's WORD line becomes TEXT
+# within 5 s, as the program takes the input it was given.
+expect_line() {
+  wait_until 5 form_line_is "$1" "$2" || fail "$3: '$(form_line "$1")', not '$2'"
+}
+form_line_is() {
+  [ "$(form_line "$1")" = "$2" ]
+}
+
+# expect_control LINE WHAT: the description has LINE within 5 s.
+expect_control() {
+  wait_until 5 form_has "$1" || fail "$2: $(probe form 0 | grep '^control' | tr '\n' ';')"
+}
+form_has() {
+  probe form 0 | grep -qxF -- "$1"
+}
+
+form_ready() {
+  [ "$(form_line active)" = QuorrinForm ] && [ "$(probe boxes)" = 0 ]
+}
+
+# Waits until the main window is active and enabled again after a dialog,
+# and a moment more: Wine takes the X server's focus change in its own
+# time, and a click made before it is lost.
 wait_for_form() {
-  local i
-  for i in $(seq 50); do
-    [ "$(form_line active)" = QuorrinForm ] && [ "$(probe boxes)" = 0 ] && break
-    sleep 0.1
-  done
+  wait_until 5 form_ready || fail "the main window did not come back: $(form_line active)"
   sleep 0.5
 }
 
@@ -107,26 +141,43 @@ jobs_count() {
   "$server" jobs "$dir" | wc -l
 }
 
-# Waits until the server holds N jobs (30 s at most).
-wait_for_jobs() {
-  local i
-  for i in $(seq 60); do
-    [ "$(jobs_count)" -ge "$1" ] && return 0
-    sleep 0.5
-  done
-  return 1
+has_jobs() {
+  [ "$(jobs_count)" -ge "$1" ]
+}
+
+# expect_jobs N WHAT: the server comes to hold N jobs (within 30 s) and no
+# more. A job that should not have come is seen at the next one expected,
+# since one program's jobs reach the server in order.
+expect_jobs() {
+  wait_until 30 has_jobs "$1" || fail "$2: $(jobs_count) jobs, not $1 ($(probe box 0 | tr '\n' ' '))"
+  [ "$(jobs_count)" = "$1" ] || fail "$2: $(jobs_count) jobs, not $1"
+}
+
+last_job() {
+  "$server" jobs "$dir" | tail -n 1 | cut -f3
 }
 
 # expect_box MESSAGE: a box with the error icon, captioned "Quorrin", saying
-# MESSAGE with one OK button; then OK is pressed.
+# MESSAGE (any text but the program's own messages when it is "*") with one
+# OK button, modal to the main window; then OK is pressed.
 expect_box() {
   if ! probe box 20 >"$work/box"; then
     fail "no box for '$1'"
     return
   fi
+  local text
+  text=$(sed -n 's/^text //p' "$work/box")
+  if [ "$1" = "*" ]; then
+    case $text in
+      "" | ゼロによる除算. | 現在印刷中です. | デフォルトプリンタが存在しません.)
+        fail "the box says '$text', not the system's words" ;;
+    esac
+  else
+    [ "$text" = "$1" ] || fail "the box says '$text', not '$1'"
+  fi
   local expected
-  expected=$(printf 'box Quorrin\nbutton OK\nicon yes\ntext %s\n' "$1" | sort)
-  [ "$(grep -v -e '^place ' -e '^owner ' "$work/box" | sort)" = "$expected" ] ||
+  expected=$(printf 'box Quorrin\nbutton OK\nicon yes\n' | sort)
+  [ "$(grep -v -e '^place ' -e '^owner ' -e '^text ' "$work/box" | sort)" = "$expected" ] ||
     fail "the box for '$1': $(cat "$work/box")"
   grep -q '^owner QuorrinForm disabled$' "$work/box" ||
     fail "the box for '$1' is not modal to the main window: $(grep '^owner' "$work/box")"
@@ -190,65 +241,55 @@ PY
 
 # --- a sheet ---------------------------------------------------------------
 click 244 132
-if ! wait_for_jobs 1; then
-  fail "作成 printed nothing: $(probe box 0)"
-else
-  [ "$(probe boxes)" = 0 ] || fail "a box after a sheet: $(probe box 0)"
-  "$server" jobs "$dir" >"$work/jobs"
-  [ "$(cut -f2 "$work/jobs")" = "" ] || fail "job title '$(cut -f2 "$work/jobs")', not empty"
-  "$here/check_printed_sheet.sh" "$(cut -f3 "$work/jobs")" || fail "the printed sheet, above"
-fi
+expect_jobs 1 "a click on 作成"
+[ "$(probe boxes)" = 0 ] || fail "a box after a sheet: $(probe box 0)"
+title=$("$server" jobs "$dir" | head -n 1 | cut -f2)
+[ -z "$title" ] || fail "job title '$title', not empty"
+"$here/check_printed_sheet.sh" "$(last_job)" || fail "the printed sheet, above"
 
 # --- a second click while the first sheet is made --------------------------
-# The second click is taken while the first job starts, when the printer
-# lets waiting messages through.
+# The second click is taken while the first job is under way, when the
+# printer lets waiting messages through.
 click 244 132 --repeat 2 --delay 30
 expect_box "現在印刷中です."
-if ! wait_for_jobs 2; then
-  fail "the first of two clicks printed nothing"
-else
-  sleep 1
-  [ "$(jobs_count)" = 2 ] || fail "two clicks printed $(($(jobs_count) - 1)) sheets"
-  "$here/check_printed_sheet.sh" "$("$server" jobs "$dir" | tail -n 1 | cut -f3)" ||
-    fail "the sheet printed under a second click, above"
-fi
+expect_jobs 2 "two clicks"
+"$here/check_printed_sheet.sh" "$(last_job)" || fail "the sheet printed under a second click, above"
 
 # --- the keyboard ----------------------------------------------------------
 for want in "Edit 4" "Edit 3" "Button プリンタ設定" "Button １分単位" "Button 作成"; do
   xdotool key Tab
-  [ "$(form_line focus)" = "$want" ] || fail "Tab went to '$(form_line focus)', not '$want'"
+  expect_line focus "$want" "Tab"
 done
 xdotool key shift+Tab
-[ "$(form_line focus)" = "Button １分単位" ] || fail "Shift+Tab went to '$(form_line focus)'"
+expect_line focus "Button １分単位" "Shift+Tab"
 xdotool key Up
-probe form 0 | grep -q '^control Button 16 153 121 32 radio on ５分単位$' ||
-  fail "Up did not choose ５分単位: $(probe form 0 | grep 'radio on')"
+expect_control "control Button 16 153 121 32 radio on ５分単位" "Up did not choose ５分単位"
 xdotool key Down
-probe form 0 | grep -q '^control Button 16 185 121 32 radio on １分単位$' ||
-  fail "Down did not choose １分単位 again: $(probe form 0 | grep 'radio on')"
+expect_control "control Button 16 185 121 32 radio on １分単位" "Down did not choose １分単位 again"
 xdotool key Tab Return
-wait_for_jobs 3 || fail "Enter on 作成 printed nothing: $(probe box 0)"
+expect_jobs 3 "Enter on 作成"
 # No button is the window's cancel or default one: Esc does nothing, and
-# Enter in a count prints nothing.
+# Enter in a count prints nothing (seen at the next sheet).
 xdotool key Escape
 sleep 0.5
 [ "$(state)" = "application normal form shown " ] && [ "$(probe boxes)" = 0 ] ||
   fail "Esc changed something: $(state), $(probe boxes) boxes"
 xdotool key Tab Return
-sleep 2
-[ "$(jobs_count)" = 3 ] || fail "Enter in SpinEdit1 printed a sheet"
-# The typing filter refuses a letter (with the system's beep).
-xdotool key End type a
-[ "$(form_line focus)" = "Edit 4" ] || fail "after typing a letter SpinEdit1 is '$(form_line focus)'"
+# The typing filter refuses a letter (with the system's beep) and takes
+# the digit after it.
+xdotool key End type a7
+expect_line focus "Edit 47" "typing a7 after 4"
+xdotool key BackSpace
+expect_line focus "Edit 4" "BackSpace"
 
 # --- the spin buttons -------------------------------------------------------
 # A step when the press is let go over a half, and the focus goes into the
 # edit, whatever had it.
 xdotool key Tab
 click 309 22
-[ "$(form_line focus)" = "Edit 5" ] || fail "the upper half of SpinEdit1's button gave '$(form_line focus)'"
+expect_line focus "Edit 5" "the upper half of SpinEdit1's button"
 click 309 36
-[ "$(form_line focus)" = "Edit 4" ] || fail "the lower half of SpinEdit1's button gave '$(form_line focus)'"
+expect_line focus "Edit 4" "the lower half of SpinEdit1's button"
 
 # --- the print setup dialog -------------------------------------------------
 # dialog_click TEXT: a click in the middle of the dialog's control TEXT.
@@ -265,6 +306,10 @@ dialog_click() {
 last_orientation() {
   grep -a -m 1 '^%%Orientation:' "$("$server" jobs "$dir" | tail -n 1 | cut -f3)"
 }
+last_orientation() {
+  grep -a -m 1 '^%%Orientation:' "$(last_job)"
+}
+jobs=3
 for answer in OK Cancel; do
   click 276 92
   probe dialog 20 >"$work/dialog" || { fail "プリンタ設定 opened no dialog"; break; }
@@ -281,25 +326,24 @@ for answer in OK Cancel; do
   fi
   dialog_click "$answer"
   wait_for_form
-  before=$(jobs_count)
   click 244 132
-  if ! wait_for_jobs $((before + 1)); then
-    fail "no sheet after $answer in the setup dialog: $(probe box 0)"
-  else
-    [ "$(last_orientation)" = "%%Orientation: Landscape" ] ||
-      fail "after $answer the sheet is $(last_orientation), not landscape"
-  fi
+  jobs=$((jobs + 1))
+  expect_jobs "$jobs" "a sheet after $answer in the setup dialog"
+  [ "$(last_orientation)" = "%%Orientation: Landscape" ] ||
+    fail "after $answer the sheet is $(last_orientation), not landscape"
 done
 
 # --- minimised and back -----------------------------------------------------
 # As the minimise box and the taskbar entry would: under Wine without a
 # window manager there is neither.
+state_is() {
+  [ "$(state)" = "$1" ]
+}
 probe minimize >/dev/null
-sleep 0.5
-[ "$(state)" = "application minimised form hidden " ] || fail "minimised: $(state)"
+wait_until 5 state_is "application minimised form hidden " || fail "minimised: $(state)"
 probe restore >/dev/null
 wait_for_form
-[ "$(state)" = "application normal form shown " ] || fail "restored: $(state)"
+state_is "application normal form shown " || fail "restored: $(state)"
 
 # --- three digits show whole ------------------------------------------------
 click 285 61
@@ -329,29 +373,26 @@ click 285 61
 xdotool key End BackSpace BackSpace BackSpace type 3
 
 # --- 0 rows ----------------------------------------------------------------
-# Typed into たて問題数 (SpinEdit1) as a user would.
+# Typed into たて問題数 (SpinEdit1) as a user would; then 4 again, and the
+# sheet after it is the only one since the last.
 click 285 29
 xdotool key End BackSpace BackSpace BackSpace type 0
-probe form 0 | grep -q '^control Edit 272 16 41 26 0$' || fail "typing 0 into SpinEdit1 did not take"
-before=$(jobs_count)
+expect_control "control Edit 272 16 41 26 0" "typing 0 into SpinEdit1"
 click 244 132
 expect_box "ゼロによる除算."
-[ "$(jobs_count)" = "$before" ] || fail "0 rows printed something"
+click 285 29
+xdotool key End BackSpace type 4
+expect_control "control Edit 272 16 41 26 4" "typing 4 into SpinEdit1"
+click 244 132
+expect_jobs $((jobs + 1)) "a sheet after one with 0 rows"
+jobs=$((jobs + 1))
 
 # --- the printer goes while the program runs ----------------------------------
 # The system may still offer it; the job must fail with the system's words
 # rather than pass for printed.
-click 285 29
-xdotool key End BackSpace type 4
 "$server" delete-queue "$dir" capture
 click 244 132
-if probe box 30 >"$work/box"; then
-  grep -q '^text ..*\.$' "$work/box" || fail "the box for a gone printer: $(cat "$work/box")"
-  probe ok >/dev/null
-else
-  fail "a sheet on a gone printer was reported as printed"
-fi
-[ "$(jobs_count)" = "$before" ] || fail "a gone printer printed something"
+expect_box "*"
 close_program
 
 # --- no printers -----------------------------------------------------------
@@ -359,6 +400,7 @@ start_program || exit 1
 click 244 132
 expect_box "デフォルトプリンタが存在しません."
 close_program
+[ "$(jobs_count)" = "$jobs" ] || fail "$(($(jobs_count) - jobs)) sheets printed on no printer"
 
 # --- 144 dpi -----------------------------------------------------------------
 "$QUORRIN_WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
@@ -374,25 +416,26 @@ close_program
 normal_dpi
 
 # --- started minimised or maximised ---------------------------------------------
-# start_as HOW: the program as the launcher starts it with /min or /max.
+# start_as HOW: the program as the launcher starts it with /min or /max; the
+# program's own process is ended by the probe should anything go wrong.
+main_window_there() {
+  probe state >/dev/null
+}
 start_as() {
   "$QUORRIN_WINE" start "/$1" /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
     </dev/null >"$work/program.out" 2>&1 &
   program_pid=$!
-  for i in $(seq 100); do
-    probe state >/dev/null && break
-    sleep 0.2
-  done
+  wait_until 20 main_window_there || fail "started with /$1: no main window"
   sleep 0.5
 }
 start_as min
-[ "$(state)" = "application minimised form hidden " ] || fail "started minimised: $(state)"
+state_is "application minimised form hidden " || fail "started minimised: $(state)"
 probe restore >/dev/null
 wait_for_form
-[ "$(state)" = "application normal form shown " ] || fail "restored after a minimised start: $(state)"
+state_is "application normal form shown " || fail "restored after a minimised start: $(state)"
 close_program
 start_as max
-[ "$(state)" = "application normal form shown maximised " ] || fail "started maximised: $(state)"
+state_is "application normal form shown maximised " || fail "started maximised: $(state)"
 close_program
 
 exit $((failures > 0))

@@ -18,9 +18,9 @@ fail() {
 /usr/bin/python3 - "$zip" "$work" <<'PY' || fail "the zip's contents, above"
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as archive:
-    names = sorted(archive.namelist())
-    wanted = ["quorrin/", "quorrin/README.txt", "quorrin/quorrin-sheet.exe", "quorrin/quorrin.exe"]
-    if [n for n in names if n != "quorrin/"] != wanted[1:]:
+    # The folder's own entry aside, exactly these files.
+    names = sorted(n for n in archive.namelist() if n != "quorrin/")
+    if names != ["quorrin/README.txt", "quorrin/quorrin-sheet.exe", "quorrin/quorrin.exe"]:
         sys.exit(f"the zip holds {names}")
     archive.extractall(sys.argv[2])
     readme = archive.read("quorrin/README.txt")

@@ -16,7 +16,11 @@ end_print_session() {
   rm -rf "$work"
 }
 trap end_print_session EXIT
-eval "$("$server" start "$dir")" || exit 1
+# An eval of nothing succeeds: the server's answer is checked first, or the
+# tests would go on against the system's print service.
+session_start=$("$server" start "$dir") || exit 1
+eval "$session_start"
+[ "${CUPS_SERVER:-}" = "$dir/cups.sock" ] || exit 1
 unset PRINTER LPDEST
 failures=0
 fail() {

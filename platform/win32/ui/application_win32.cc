@@ -19,12 +19,26 @@ constexpr wchar_t kApplicationClass[] = L"QuorrinApplication";
 
 HWND application_window = nullptr;
 // The windows put away with the minimised program, to come back with it.
-std::vector<HWND>* put_away = new std::vector<HWND>();
+std::vector<HWND>& PutAway() {
+  static auto* const windows = new std::vector<HWND>();
+  return *windows;
+}
 
-BOOL CALLBACK PutAwayOwned(HWND window, LPARAM owner) {
-  if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && IsWindowVisible(window)) {
+// Whether `owner` is up the chain of owners of `window`. (GA_ROOTOWNER
+// would not do: it follows owners only of pop-up windows.)
+bool OwnedBy(HWND window, HWND owner) {
+  for (HWND up = GetWindow(window, GW_OWNER); up != nullptr; up = GetWindow(up, GW_OWNER)) {
+    if (up == owner) return true;
+  }
+  return false;
+}
+
+// Every shown window the application window owns, however far down: the
+// forms, and the boxes and dialogs that belong to them.
+BOOL CALLBACK PutAwayOwned(HWND window, LPARAM application) {
+  if (IsWindowVisible(window) && OwnedBy(window, reinterpret_cast<HWND>(application))) {
     ShowWindow(window, SW_HIDE);
-    put_away->push_back(window);
+    PutAway().push_back(window);
   }
   return TRUE;
 }
@@ -37,14 +51,15 @@ LRESULT CALLBACK ApplicationWindowProc(HWND window, UINT message, WPARAM w, LPAR
       // doing it here makes it so everywhere (Wine leaves them up).
       if (w == SIZE_MINIMIZED) {
         EnumThreadWindows(GetCurrentThreadId(), PutAwayOwned, reinterpret_cast<LPARAM>(window));
-      } else if (!put_away->empty()) {
-        for (HWND owned : std::exchange(*put_away, {})) {
+      } else if (!PutAway().empty()) {
+        for (HWND owned : std::exchange(PutAway(), {})) {
           if (IsWindow(owned)) ShowWindow(owned, SW_SHOWNA);
         }
+        // Back to where the user was: the main form, or the box or dialog
+        // that it waits on.
         if (TForm* main = Application->MainForm()) {
-          if (IsWindowVisible(FormPeerOf(*main).window())) {
-            SetActiveWindow(FormPeerOf(*main).window());
-          }
+          HWND form = FormPeerOf(*main).window();
+          if (IsWindowVisible(form)) SetActiveWindow(GetLastActivePopup(form));
         }
       }
       break;

@@ -19,7 +19,8 @@ namespace {
 constexpr wchar_t kSpinButtonClass[] = L"QuorrinSpinButton";
 // Narrow, with a 1 px frame and the text starting at it, so that three
 // digits of the 16 px font show whole in the 41 px edit.
-constexpr int kButtonWidth = 8;  // 96-dpi pixels
+constexpr int kButtonWidth = 8;      // 96-dpi pixels
+constexpr int kTextUnderButton = 2;  // 96-dpi pixels
 // A held half repeats as keys do: a pause, then steady steps.
 constexpr UINT kRepeatDelayMs = 400;
 constexpr UINT kRepeatIntervalMs = 100;
@@ -46,10 +47,12 @@ class SpinEditPeer final : public Win32Peer {
     GetClientRect(window(), &client);
     const int width = form().Scale(kButtonWidth);
     MoveWindow(button_, client.right - width, 0, width, client.bottom, TRUE);
-    // The text may run 2 px under the button: the digits' ink ends before
-    // it, and the caret after a third digit then fits without the edit
-    // scrolling the first one out of sight.
-    SendMessageW(window(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, width - 2));
+    // The text may run a little under the button: the digits' ink ends
+    // before it, and the caret after a third digit then fits without the
+    // edit scrolling the first one out of sight.
+    const int under_button = form().Scale(kTextUnderButton);
+    SendMessageW(window(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(0, width - under_button));
   }
 
   void SetButton(HWND button) { button_ = button; }
@@ -223,11 +226,12 @@ std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_
   RegisterProgramClass(kSpinButtonClass, SpinButtonProc);
   FormPeer& parent = FormPeerOf(form);
   const DWORD shown = design.visible ? WS_VISIBLE : 0;
-  HWND edit = CreateWindowExW(
-      0, L"EDIT", L"",
-      WS_CHILD | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN | ES_LEFT | ES_AUTOHSCROLL | shown, 0, 0,
-      0, 0, parent.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NewControlId())),
-      ProgramInstance(), nullptr);
+  HWND edit = CreateWindowExW(0, L"EDIT", L"",
+                              WS_CHILD | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN |
+                                  ES_LEFT | ES_AUTOHSCROLL | shown,
+                              0, 0, 0, 0, parent.window(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NewControlId())),
+                              ProgramInstance(), nullptr);
   auto peer = std::make_unique<SpinEditPeer>(parent, edit, design, spin_edit);
   HWND button = CreateWindowExW(0, kSpinButtonClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, edit,
                                 nullptr, ProgramInstance(), nullptr);
