@@ -53,11 +53,14 @@ std::string ClassOf(HWND window) {
   return Utf8FromWide(name);
 }
 
-// A message to another process's window, given up after two seconds
-// (the answer is then 0), so that a hung program cannot hang the probe.
+// A message to another process's window, given up after 20 seconds (the
+// answer is then 0), so that a hung program cannot hang the probe. A
+// program still starting up can be busy for seconds under Wine (its first
+// look at the installed fonts), which is why the wait is long and not cut
+// short for a window that seems hung.
 LRESULT Send(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0) {
   DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutW(window, message, w, l, SMTO_ABORTIFHUNG, 2000, &answer)) return 0;
+  if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &answer)) return 0;
   return static_cast<LRESULT>(answer);
 }
 
