@@ -143,8 +143,10 @@ class Canvas {
   Point PenPos() const { return position_; }
 
   void MoveTo(int32_t x, int32_t y);
+  void MoveTo(Point p) { MoveTo(p.x, p.y); }
   // Draws from the current position to (x, y) and moves there.
   void LineTo(int32_t x, int32_t y);
+  void LineTo(Point p) { LineTo(p.x, p.y); }
   // Closes the figure back to the first point; leaves the current position.
   void Polygon(std::span<const Point> points);
   void StretchDraw(const Rect& rect, const Graphic* graphic);

@@ -17,6 +17,8 @@ using ::testing::SizeIs;
 std::vector<std::string> DrawDialAt(int32_t r, Point centre) {
   SheetGeometry g;
   g.r = r;
+  g.u = r / 20;
+  g.n = r / 6;
   return RecordDrawing(
       [&](Canvas& canvas) { DrawDial(canvas, g, centre, test::TestPictures().sheet().numerals); });
 }

@@ -14,6 +14,8 @@ using ::testing::ElementsAre;
 SheetGeometry WithRadius(int32_t r) {
   SheetGeometry g;
   g.r = r;
+  g.u = r / 20;
+  g.n = r / 6;
   return g;
 }
 

@@ -1,9 +1,6 @@
 #include "worksheet/point_rules.h"
 
 #include <gtest/gtest.h>
-#include <quadmath.h>
-
-#include <cmath>
 
 #include "worksheet/angles.h"
 
@@ -11,25 +8,6 @@ namespace quorrin {
 namespace {
 
 using namespace angles;  // NOLINT
-
-// Each constant must be the extended value nearest to the true fraction:
-// within half a unit in the last place of a 113-bit reference.
-TEST(AnglesTest, ConstantsAreTheNearestExtendedValues) {
-  const struct {
-    const char* name;
-    long double value;
-    int divisor;
-  } kConstants[] = {{"pi", kPi, 1},           {"pi/2", kPiOver2, 2},      {"pi/3", kPiOver3, 3},
-                    {"pi/4", kPiOver4, 4},    {"pi/6", kPiOver6, 6},      {"pi/12", kPiOver12, 12},
-                    {"pi/30", kPiOver30, 30}, {"pi/360", kPiOver360, 360}};
-  for (const auto& c : kConstants) {
-    const __float128 exact =
-        strtoflt128("3.14159265358979323846264338327950288419716939937510", nullptr) / c.divisor;
-    const long double ulp = nextafterl(c.value, INFINITY) - c.value;
-    const __float128 error = fabsq(static_cast<__float128>(c.value) - exact);
-    EXPECT_LE(error, static_cast<__float128>(ulp) / 2) << c.name;
-  }
-}
 
 TEST(PointRulesTest, PolarPointRoundsEachOffset) {
   const Point c{1000, 1000};

@@ -1,6 +1,7 @@
 #include "worksheet/dial.h"
 
 #include "worksheet/angles.h"
+#include "worksheet/extended.h"
 #include "worksheet/int32.h"
 #include "worksheet/point_rules.h"
 
@@ -10,14 +11,13 @@ namespace {
 using angles::kPiOver30;
 using angles::kPiOver6;
 
-void MoveTo(Canvas& canvas, Point p) { canvas.MoveTo(p.x, p.y); }
-void LineTo(Canvas& canvas, Point p) { canvas.LineTo(p.x, p.y); }
-
 // Positions run k = 1 upward, so the last one is 2 pi, the 3 o'clock
 // direction, and the numeral at position k is ((k + 2) mod 12) + 1.
-void DrawNumerals(Canvas& canvas, I32 r, Point c, const std::array<const Graphic*, 12>& numerals) {
-  const I32 side = r / 6;
-  const I32 ring = r - r / 12 - 2 * ((r / 6) / 3);
+void DrawNumerals(Canvas& canvas, const SheetGeometry& g, Point c,
+                  const std::array<const Graphic*, 12>& numerals) {
+  const I32 r = g.r;
+  const I32 side = g.n;
+  const I32 ring = r - r / 12 - 2 * (side / 3);
   for (int k = 1; k <= 12; ++k) {
     const Point p = PolarPoint(c, k * kPiOver6, ring.value());
     const I32 left = I32(p.x) - side / 2;
@@ -31,22 +31,22 @@ void DrawRim(Canvas& canvas, I32 r, Point c) {
   canvas.MoveTo((I32(c.x) + r).value(), c.y);
   canvas.pen().SetWidth(8);
   // The sixtieth chord ends where the first began, closing the rim.
-  for (int k = 1; k <= 60; ++k) LineTo(canvas, PolarPoint(c, k * kPiOver30, r.value()));
+  for (int k = 1; k <= 60; ++k) canvas.LineTo(PolarPoint(c, k * kPiOver30, r.value()));
 }
 
-void DrawTicks(Canvas& canvas, I32 r, Point c, int count, long double step, I32 length,
+void DrawTicks(Canvas& canvas, I32 r, Point c, int count, Extended step, I32 length,
                int32_t width) {
   canvas.pen().SetWidth(width);
   for (int k = 1; k <= count; ++k) {
-    MoveTo(canvas, PolarPoint(c, k * step, r.value()));
-    LineTo(canvas, PolarPoint(c, k * step, (r - length).value()));
+    canvas.MoveTo(PolarPoint(c, k * step, r.value()));
+    canvas.LineTo(PolarPoint(c, k * step, (r - length).value()));
   }
 }
 
 void DrawHubRing(Canvas& canvas, I32 r, Point c) {
   canvas.MoveTo((I32(c.x) + r / 19).value(), c.y);
   canvas.pen().SetWidth(6);
-  for (int k = 1; k <= 12; ++k) LineTo(canvas, HubPoint(c, k * kPiOver6, r.value()));
+  for (int k = 1; k <= 12; ++k) canvas.LineTo(HubPoint(c, k * kPiOver6, r.value()));
 }
 
 }  // namespace
@@ -54,10 +54,10 @@ void DrawHubRing(Canvas& canvas, I32 r, Point c) {
 void DrawDial(Canvas& canvas, const SheetGeometry& g, Point centre,
               const std::array<const Graphic*, 12>& numerals) {
   const I32 r = g.r;
-  DrawNumerals(canvas, r, centre, numerals);
+  DrawNumerals(canvas, g, centre, numerals);
   DrawRim(canvas, r, centre);
-  DrawTicks(canvas, r, centre, 60, kPiOver30, r / 20, 4);  // minute ticks, hour positions too
-  DrawTicks(canvas, r, centre, 12, kPiOver6, r / 12, 8);   // hour ticks over them
+  DrawTicks(canvas, r, centre, 60, kPiOver30, g.u, 4);    // minute ticks, hour positions too
+  DrawTicks(canvas, r, centre, 12, kPiOver6, r / 12, 8);  // hour ticks over them
   DrawHubRing(canvas, r, centre);
 }
 

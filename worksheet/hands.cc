@@ -3,6 +3,7 @@
 #include <array>
 
 #include "worksheet/angles.h"
+#include "worksheet/extended.h"
 #include "worksheet/int32.h"
 #include "worksheet/point_rules.h"
 
@@ -11,14 +12,11 @@ namespace {
 
 using namespace angles;  // NOLINT: the formulas read best with the bare constants
 
-void MoveTo(Canvas& canvas, Point p) { canvas.MoveTo(p.x, p.y); }
-void LineTo(Canvas& canvas, Point p) { canvas.LineTo(p.x, p.y); }
-
 // The hand angles are measured from twelve o'clock, clockwise; subtracting
 // pi/2 turns them into page angles. The terms are added left to right as
 // written, since reordering them changes the last bits.
-long double HourAngle(ProblemTime time) { return time.hour * kPiOver6 + time.minute * kPiOver360; }
-long double MinuteAngle(ProblemTime time) { return time.minute * kPiOver30; }
+Extended HourAngle(ProblemTime time) { return time.hour * kPiOver6 + time.minute * kPiOver360; }
+Extended MinuteAngle(ProblemTime time) { return time.minute * kPiOver30; }
 
 struct HourHand {
   Point p1;  // on the hub, a quarter turn anticlockwise from the hand
@@ -27,19 +25,19 @@ struct HourHand {
 };
 
 HourHand HourHandPoints(const SheetGeometry& g, Point c, ProblemTime time) {
-  const long double alpha = HourAngle(time);
+  const Extended alpha = HourAngle(time);
   return {
       .p1 = HubPoint(c, alpha - kPi, g.r),
-      .p2 = PolarPoint(c, alpha - kPiOver2, (I32(g.r) / 20 * 11).value()),
+      .p2 = PolarPoint(c, alpha - kPiOver2, (I32(g.u) * 11).value()),
       .p3 = HubPoint(c, alpha, g.r),
   };
 }
 
 void DrawHourHandSides(Canvas& canvas, const HourHand& hand) {
   canvas.pen().SetWidth(6);
-  MoveTo(canvas, hand.p1);
-  LineTo(canvas, hand.p2);
-  LineTo(canvas, hand.p3);
+  canvas.MoveTo(hand.p1);
+  canvas.LineTo(hand.p2);
+  canvas.LineTo(hand.p3);
 }
 
 // Three quarters of the way from the centre to p, truncated in page
@@ -55,14 +53,14 @@ void DrawHourHandOutline(Canvas& canvas, const SheetGeometry& g, Point centre, P
 }
 
 void DrawMinuteHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
-  const I32 u = I32(g.r) / 20;
+  const I32 u = g.u;
   const I32 tip17 = u * 17;
   const I32 tip16 = tip17 - u;
-  const long double alpha = MinuteAngle(time);
-  const auto foot_before = [&](long double spread) {
+  const Extended alpha = MinuteAngle(time);
+  const auto foot_before = [&](Extended spread) {
     return HubPoint(centre, (alpha - spread) - kPiOver2, g.r);
   };
-  const auto foot_after = [&](long double spread) {
+  const auto foot_after = [&](Extended spread) {
     return HubPoint(centre, (alpha + spread) - kPiOver2, g.r);
   };
   const Point t17 = PolarPoint(centre, alpha - kPiOver2, tip17.value());
@@ -70,17 +68,17 @@ void DrawMinuteHand(Canvas& canvas, const SheetGeometry& g, Point centre, Proble
 
   canvas.pen().SetWidth((((I32(g.r) / 60) / 3) * 2 + 6).value());
   // The outer pair, its feet 60 degrees either side, makes the point.
-  MoveTo(canvas, foot_before(kPiOver3));
-  LineTo(canvas, t17);
-  LineTo(canvas, foot_after(kPiOver3));
+  canvas.MoveTo(foot_before(kPiOver3));
+  canvas.LineTo(t17);
+  canvas.LineTo(foot_after(kPiOver3));
   // The inner pairs fill the fan and stop one unit short of the point.
-  for (long double spread : {kPiOver4, kPiOver6, kPiOver12}) {
-    MoveTo(canvas, foot_before(spread));
-    LineTo(canvas, t16);
-    LineTo(canvas, foot_after(spread));
+  for (Extended spread : {kPiOver4, kPiOver6, kPiOver12}) {
+    canvas.MoveTo(foot_before(spread));
+    canvas.LineTo(t16);
+    canvas.LineTo(foot_after(spread));
   }
-  MoveTo(canvas, t16);
-  LineTo(canvas, HubPoint(centre, alpha - kPiOver2, g.r));
+  canvas.MoveTo(t16);
+  canvas.LineTo(HubPoint(centre, alpha - kPiOver2, g.r));
 }
 
 void FillHourHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
@@ -92,8 +90,8 @@ void FillHourHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemT
   // The triangle's base runs through the centre; the band wipes its middle.
   canvas.pen().SetWidth(10);
   canvas.pen().SetColor(Color::kWhite);
-  MoveTo(canvas, ThreeQuarters(hand.p3, centre));
-  LineTo(canvas, ThreeQuarters(hand.p1, centre));
+  canvas.MoveTo(ThreeQuarters(hand.p3, centre));
+  canvas.LineTo(ThreeQuarters(hand.p1, centre));
   canvas.pen().SetColor(Color::kBlack);
   canvas.pen().SetWidth(6);
 }

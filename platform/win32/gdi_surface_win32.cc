@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "platform/errors.h"
-#include "platform/fpu_precision.h"
 #include "platform/win32/font_faces_win32.h"
 #include "platform/win32/text_win32.h"
 
@@ -14,15 +13,6 @@ namespace {
 COLORREF ToColorRef(Color color) {
   const auto rgb = static_cast<uint32_t>(color);
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-// Every call into GDI may run the printer driver's code, which may leave the
-// x87 unit as it likes; the next angle must find it as the point rules need.
-template <typename Call>
-auto Gdi(Call call) {
-  const auto result = call();
-  KeepExtendedPrecision();
-  return result;
 }
 
 [[noreturn]] void ThrowGdiFailure(const char* what) {
@@ -76,7 +66,6 @@ GdiSurface::GdiSurface(HDC dc, GdiPictures& pictures)
       // the brush origin set afterwards.
       stretch_mode_(dc, SetStretchBltMode, HALFTONE) {
   SetBrushOrgEx(dc_, 0, 0, &brush_origin_);
-  KeepExtendedPrecision();
 }
 
 GdiSurface::~GdiSurface() {
@@ -84,22 +73,18 @@ GdiSurface::~GdiSurface() {
   pen_.reset();
   brush_.reset();
   SetBrushOrgEx(dc_, brush_origin_.x, brush_origin_.y, nullptr);
-  KeepExtendedPrecision();
 }
 
 void GdiSurface::UsePen(const PenState& pen) {
   if (pen_state_ && pen_state_->width == pen.width && pen_state_->color == pen.color) return;
   const LOGBRUSH colour{.lbStyle = BS_SOLID, .lbColor = ToColorRef(pen.color), .lbHatch = 0};
   const DWORD width = pen.width == 0 ? 1 : static_cast<DWORD>(pen.width);
-  ScopedHPEN made(Gdi([&] {
-    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &colour,
-                        0, nullptr);
-  }));
+  ScopedHPEN made(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width,
+                               &colour, 0, nullptr));
   if (!made) ThrowGdiFailure("ExtCreatePen");
   pen_state_.reset();
   pen_.reset();
   pen_.emplace(dc_, std::move(made));
-  KeepExtendedPrecision();
   if (!pen_->ok()) {
     pen_.reset();
     ThrowGdiFailure("SelectObject");
@@ -112,12 +97,11 @@ void GdiSurface::UseBrush(const BrushState& brush) {
     return;
   }
   // kSolid is the only style there is.
-  ScopedHBRUSH made(Gdi([&] { return CreateSolidBrush(ToColorRef(brush.color)); }));
+  ScopedHBRUSH made(CreateSolidBrush(ToColorRef(brush.color)));
   if (!made) ThrowGdiFailure("CreateSolidBrush");
   brush_state_.reset();
   brush_.reset();
   brush_.emplace(dc_, std::move(made));
-  KeepExtendedPrecision();
   if (!brush_->ok()) {
     brush_.reset();
     ThrowGdiFailure("SelectObject");
@@ -128,8 +112,8 @@ void GdiSurface::UseBrush(const BrushState& brush) {
 void GdiSurface::Line(Point from, Point to, const PenState& pen) {
   if (from == to) return;  // see the header
   UsePen(pen);
-  Gdi([&] { return MoveToEx(dc_, from.x, from.y, nullptr); });
-  Gdi([&] { return LineTo(dc_, to.x, to.y); });
+  MoveToEx(dc_, from.x, from.y, nullptr);
+  LineTo(dc_, to.x, to.y);
 }
 
 void GdiSurface::Polygon(std::span<const Point> points, const PenState& pen,
@@ -143,7 +127,7 @@ void GdiSurface::Polygon(std::span<const Point> points, const PenState& pen,
   std::transform(points.begin(), points.end(), corners.begin(), [](Point p) {
     return POINT{p.x, p.y};
   });
-  Gdi([&] { return ::Polygon(dc_, corners.data(), static_cast<int>(corners.size())); });
+  ::Polygon(dc_, corners.data(), static_cast<int>(corners.size()));
 }
 
 void GdiSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
@@ -155,12 +139,9 @@ void GdiSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
   if (width > INT_MAX || height > INT_MAX) return;
   const GdiPictures::Dib* dib = pictures_.DibOf(*graphic);
   if (dib == nullptr) return;
-  Gdi([&] {
-    return StretchDIBits(dc_, rect.left, rect.top, static_cast<int>(width),
-                         static_cast<int>(height), 0, 0, dib->info.bmiHeader.biWidth,
-                         dib->info.bmiHeader.biHeight, dib->bits.data(), &dib->info, DIB_RGB_COLORS,
-                         SRCCOPY);
-  });
+  StretchDIBits(dc_, rect.left, rect.top, static_cast<int>(width), static_cast<int>(height), 0, 0,
+                dib->info.bmiHeader.biWidth, dib->info.bmiHeader.biHeight, dib->bits.data(),
+                &dib->info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
@@ -173,7 +154,7 @@ void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
   // A face the system lacks gets a Japanese stand-in, as the window's do.
   const std::wstring name = InstalledFace(WideFromUtf8(font.face), DEFAULT_CHARSET);
   name.copy(face.lfFaceName, LF_FACESIZE - 1);
-  ScopedHFONT made(Gdi([&] { return CreateFontIndirectW(&face); }));
+  ScopedHFONT made(CreateFontIndirectW(&face));
   if (!made) ThrowGdiFailure("CreateFontIndirectW");
   const Selection<ScopedHFONT> selected(dc_, std::move(made));
   const SavedSetting<int> background(dc_, SetBkMode, TRANSPARENT);
@@ -183,14 +164,13 @@ void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
   const int length = static_cast<int>(wide.size());
   SIZE extent{};
   TEXTMETRICW metrics{};
-  Gdi([&] { return GetTextExtentPoint32W(dc_, wide.c_str(), length, &extent); });
-  Gdi([&] { return GetTextMetricsW(dc_, &metrics); });
+  GetTextExtentPoint32W(dc_, wide.c_str(), length, &extent);
+  GetTextMetricsW(dc_, &metrics);
   const int x = at.x - extent.cx / 2;
   const int y = at.y + (metrics.tmAscent - metrics.tmDescent) / 2;
-  Gdi([&] { return TextOutW(dc_, x, y, wide.c_str(), length); });
+  TextOutW(dc_, x, y, wide.c_str(), length);
   SetTextAlign(dc_, align);
   SetTextColor(dc_, colour);
-  KeepExtendedPrecision();
 }
 
 }  // namespace quorrin

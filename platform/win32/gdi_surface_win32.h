@@ -56,9 +56,7 @@ class GdiPictures {
 //
 // The surface selects its own pen and brush into `dc` and changes its fill
 // and stretch modes; all of it is put back, and every object it made is
-// deleted, when it is destroyed. After every GDI call it puts the x87 unit
-// back as the page points need it (platform/fpu_precision.h), since the
-// calls go through the printer's driver. A pen or brush that GDI cannot make
+// deleted, when it is destroyed. A pen or brush that GDI cannot make
 // throws Error with the system's message; nothing is left selected.
 class GdiSurface final : public Surface {
  public:

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "platform/fpu_precision.h"
 #include "platform/messages.h"
 #include "platform/win32/text_win32.h"
 
@@ -61,14 +60,12 @@ std::vector<uint8_t> DefaultSettings(const std::wstring& device) {
   if (!OpenPrinterW(name.data(), &opened, nullptr)) throw PrinterError(messages::kPrinterNotValid);
   const ScopedPrinter printer(opened);
   const LONG size = DocumentPropertiesW(nullptr, opened, name.data(), nullptr, nullptr, 0);
-  KeepExtendedPrecision();
   if (size < static_cast<LONG>(sizeof(DEVMODEW))) throw PrinterError(messages::kPrinterNotValid);
   std::vector<uint8_t> settings(static_cast<size_t>(size), 0);
   auto* devmode = reinterpret_cast<DEVMODEW*>(settings.data());
   if (DocumentPropertiesW(nullptr, opened, name.data(), devmode, nullptr, DM_OUT_BUFFER) != IDOK) {
     throw PrinterError(messages::kPrinterNotValid);
   }
-  KeepExtendedPrecision();
   return settings;
 }
 
@@ -154,8 +151,6 @@ ScopedHDC Win32Printer::MakeDc() const {
   }
   HDC dc = CreateDCW(L"WINSPOOL", device.c_str(), nullptr,
                      settings.empty() ? nullptr : &AsDevmode(settings));
-  // Making the context loads the printer's driver into the process.
-  KeepExtendedPrecision();
   if (dc == nullptr) throw PrinterError(messages::kPrinterNotValid);
   return ScopedHDC(dc);
 }
@@ -182,7 +177,6 @@ BOOL CALLBACK Win32Printer::AbortProc(HDC dc, int /*error*/) {
       if (!printer.abort_failure_) printer.abort_failure_ = std::current_exception();
     }
   }
-  KeepExtendedPrecision();
   return TRUE;  // the program never cancels a job from here
 }
 
@@ -218,14 +212,12 @@ Surface& Win32Printer::OpenJob() {
   SetLastError(0);
   const int job = StartDocW(dc.get(), &info);
   const DWORD code = GetLastError();
-  KeepExtendedPrecision();
   if (job <= 0) {
     abort_failure_ = nullptr;
     ThrowJobFailure(code);
   }
   // A page that failed to start shows in EndPage, which is checked.
   StartPage(dc.get());
-  KeepExtendedPrecision();
   forget.keep = true;
   job_dc_ = std::move(dc);
   surface_.emplace(job_dc_.get(), pictures_);
@@ -246,19 +238,15 @@ void Win32Printer::CloseJob() {
   if (EndPage(dc.get()) <= 0) {
     const DWORD code = GetLastError();
     AbortDoc(dc.get());
-    KeepExtendedPrecision();
     abort_failure_ = nullptr;
     ThrowJobFailure(code);
   }
-  KeepExtendedPrecision();
   SetLastError(0);
   if (::EndDoc(dc.get()) <= 0) {
     const DWORD code = GetLastError();
-    KeepExtendedPrecision();
     abort_failure_ = nullptr;
     ThrowJobFailure(code);
   }
-  KeepExtendedPrecision();
   RethrowFromAbortProc();
 }
 
@@ -268,7 +256,6 @@ void Win32Printer::CancelJob() noexcept {
     OpenJobs().erase(job_dc_.get());
     AbortDoc(job_dc_.get());
     job_dc_.reset();
-    KeepExtendedPrecision();
   }
   abort_failure_ = nullptr;
 }
