@@ -92,7 +92,7 @@ class Extended {
   constexpr Extended(bool negative, U128 magnitude, int scale) {
     const int top = BitWidth(magnitude) - 1;
     if (top < 0) return;
-    uint64_t mantissa;
+    uint64_t mantissa = 0;
     int exponent = top + scale;
     if (top <= 63) {
       mantissa = magnitude.lo << (63 - top);
