@@ -1,18 +1,13 @@
 #include "platform/qt/graphic_images.h"
 
-#include <cstddef>
-
 namespace quorrin {
 namespace {
 
-// RGB32 because both backends want it: the raster engine draws it without
+// RGB32 because both devices want it: the raster engine draws it without
 // converting, and the PDF engine writes it without an alpha mask.
-QImage ToQImage(const RgbImage& pixels) {
-  if (pixels.width <= 0 || pixels.height <= 0) return {};
-  const size_t row_bytes = size_t{3} * static_cast<size_t>(pixels.width);
-  if (pixels.pixels.size() < row_bytes * static_cast<size_t>(pixels.height)) return {};
+QImage ToQImage(const Graphic& /*graphic*/, const RgbImage& pixels) {
   QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
-  if (image.isNull()) return {};
+  if (image.isNull()) return image;
   const uint8_t* from = pixels.pixels.data();
   for (int y = 0; y < pixels.height; ++y) {
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -23,17 +18,9 @@ QImage ToQImage(const RgbImage& pixels) {
 
 }  // namespace
 
-const QImage& GraphicImages::ImageOf(const Graphic& graphic) {
-  const RgbImage& pixels = graphic.Pixels();
-  Entry& entry = entries_[&graphic];
-  const bool same_picture = entry.source == pixels.pixels.data() &&
-                            entry.image.width() == pixels.width &&
-                            entry.image.height() == pixels.height;
-  if (!same_picture) {
-    entry.source = pixels.pixels.data();
-    entry.image = ToQImage(pixels);
-  }
-  return entry.image;
+const QImage* GraphicImages::ImageOf(const Graphic& graphic) {
+  const QImage* image = cache_.Get(graphic, ToQImage);
+  return image != nullptr && !image->isNull() ? image : nullptr;
 }
 
 }  // namespace quorrin

@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
-#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -38,46 +37,34 @@ QtSurface::QtSurface(QPainter& painter, QSize page, GraphicImages& images)
   painter_.setClipRect(QRect(QPoint(0, 0), page));
 }
 
-void QtSurface::UsePen(const PenState& pen) {
-  if (pen_ && pen_->width == pen.width && pen_->color == pen.color) return;
-  pen_ = pen;
+void QtSurface::SelectPen(const PenState& pen) {
   const qreal width = pen.width == 0 ? 1.0 : static_cast<qreal>(pen.width);
   painter_.setPen(QPen(ToQColor(pen.color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void QtSurface::UseBrush(const BrushState& brush) {
-  if (brush_ && brush_->style == brush.style && brush_->color == brush.color) return;
-  brush_ = brush;
+void QtSurface::SelectBrush(const BrushState& brush) {
   // kSolid is the only style there is.
   painter_.setBrush(QBrush(ToQColor(brush.color), Qt::SolidPattern));
 }
 
-void QtSurface::Line(Point from, Point to, const PenState& pen) {
-  if (from == to) return;  // see the header
-  UsePen(pen);
+void QtSurface::PaintLine(Point from, Point to) {
   painter_.drawLine(PixelCentre(from), PixelCentre(to));
 }
 
-void QtSurface::Polygon(std::span<const Point> points, const PenState& pen,
-                        const BrushState& brush) {
-  const auto same_as_first = [&](Point p) { return p == points.front(); };
-  if (points.empty() || std::all_of(points.begin(), points.end(), same_as_first)) return;
-  UsePen(pen);
-  UseBrush(brush);
+void QtSurface::PaintPolygon(std::span<const Point> points) {
   QPolygonF polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const Point& p : points) polygon.append(PixelCentre(p));
   painter_.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
-void QtSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
-  if (graphic == nullptr || rect.right <= rect.left || rect.bottom <= rect.top) return;
-  const QImage& image = images_.ImageOf(*graphic);
-  if (image.isNull()) return;
+void QtSurface::PaintPicture(const Rect& rect, const Graphic& graphic) {
+  const QImage* image = images_.ImageOf(graphic);
+  if (image == nullptr) return;
   // In doubles: right - left can overflow 32 bits.
   const QRectF target(rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
                       static_cast<double>(rect.bottom) - rect.top);
-  painter_.drawImage(target, image);
+  painter_.drawImage(target, *image);
 }
 
 const QFont& QtSurface::FontFor(const FontState& font) {
@@ -93,8 +80,7 @@ const QFont& QtSurface::FontFor(const FontState& font) {
   return qfont_;
 }
 
-void QtSurface::Text(Point at, std::string_view text, const FontState& font) {
-  if (font.height < 1 || text.empty()) return;
+void QtSurface::PaintText(Point at, std::string_view text, const FontState& font) {
   // Qt reaches the fonts through the application; without one it crashes.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     throw Error("writing text needs a QGuiApplication");
@@ -102,9 +88,11 @@ void QtSurface::Text(Point at, std::string_view text, const FontState& font) {
   const QFont& qfont = FontFor(font);
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF metrics(qfont, painter_.device());
-  const QPointF centre = PixelCentre(at);
-  const QPointF baseline(centre.x() - metrics.horizontalAdvance(qtext) / 2,
-                         centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+  const TextOrigin origin = CentredText(at, {.advance = metrics.horizontalAdvance(qtext),
+                                             .ascent = metrics.ascent(),
+                                             .descent = metrics.descent()});
+  // Pixel centres, as PixelCentre gives them.
+  const QPointF baseline(origin.left + 0.5, origin.baseline + 0.5);
   // The surface's own pen stays what UsePen last set.
   painter_.save();
   painter_.setPen(QPen(Qt::black));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/painting_surface.h"
 #include "platform/qt/graphic_images.h"
 
 namespace quorrin {
@@ -32,10 +33,8 @@ namespace quorrin {
 // one pixel of whatever device shows the PDF, a different line on screen and
 // on paper.
 //
-// A line that ends where it starts, and a polygon whose corners all
-// coincide, paint nothing: Qt's raster engine paints nothing for them and a
-// PDF viewer or printer a dot, so they are left out for every device alike
-// (a sheet with a clock radius of 0 is made of them).
+// What paints nothing is dropped before it reaches Qt (PaintingSurface):
+// a sheet with a clock radius of 0 is made of such calls.
 //
 // Text is written with the face it asks for when that face is installed and
 // with IPAGothic otherwise, `height` device pixels to the em, black and
@@ -43,32 +42,28 @@ namespace quorrin {
 // width and down on the face's ascent plus descent, about the centre of the
 // pixel it was given. A height below 1 writes nothing. Fonts come through
 // the application: writing text without a QGuiApplication throws Error.
-class QtSurface final : public Surface {
+//
+// Polygons are filled with the brush (odd-even rule), then outlined with the
+// pen. Pictures are opaque, each axis scaled on its own, filtered
+// bilinearly; a graphic without pixels draws nothing.
+class QtSurface final : public PaintingSurface {
  public:
   QtSurface(QPainter& painter, QSize page, GraphicImages& images);
   QtSurface(const QtSurface&) = delete;
   QtSurface& operator=(const QtSurface&) = delete;
 
-  void Line(Point from, Point to, const PenState& pen) override;
-  // Filled with the brush (odd-even rule), then outlined with the pen.
-  void Polygon(std::span<const Point> points, const PenState& pen,
-               const BrushState& brush) override;
-  // Opaque, each axis scaled on its own, filtered bilinearly. Nothing for a
-  // null graphic, a rectangle without area or a graphic without pixels.
-  void StretchDraw(const Rect& rect, const Graphic* graphic) override;
-  void Text(Point at, std::string_view text, const FontState& font) override;
-
  private:
-  void UsePen(const PenState& pen);
-  void UseBrush(const BrushState& brush);
+  void SelectPen(const PenState& pen) override;
+  void SelectBrush(const BrushState& brush) override;
+  void PaintLine(Point from, Point to) override;
+  void PaintPolygon(std::span<const Point> points) override;
+  void PaintPicture(const Rect& rect, const Graphic& graphic) override;
+  void PaintText(Point at, std::string_view text, const FontState& font) override;
+
   const QFont& FontFor(const FontState& font);
 
   QPainter& painter_;
   GraphicImages& images_;
-  // What the painter holds now (nullopt before the first use), so that a run
-  // of lines with one pen does not set it again for every line.
-  std::optional<PenState> pen_;
-  std::optional<BrushState> brush_;
   // The last font asked for and what it resolved to.
   std::optional<FontState> font_;
   QFont qfont_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/errors.h"
 #include "platform/win32/font_faces_win32.h"
@@ -20,21 +21,10 @@ COLORREF ToColorRef(Color color) {
   throw Error(std::string(what) + ": " + SystemMessage(code != 0 ? code : ERROR_NOT_ENOUGH_MEMORY));
 }
 
-}  // namespace
-
-const GdiPictures::Dib* GdiPictures::DibOf(const Graphic& graphic) {
-  const RgbImage& image = graphic.Pixels();
-  Entry& entry = entries_[&graphic];
-  if (entry.source == image.pixels.data() && entry.source != nullptr) {
-    return entry.dib ? &*entry.dib : nullptr;
-  }
-  entry.source = image.pixels.data();
-  entry.dib.reset();
-  const size_t width = image.width > 0 ? static_cast<size_t>(image.width) : 0;
-  const size_t height = image.height > 0 ? static_cast<size_t>(image.height) : 0;
-  if (width == 0 || height == 0 || image.pixels.size() < width * height * 3) return nullptr;
-
-  Dib dib;
+GdiPictures::Dib MakeDib(const Graphic& /*graphic*/, const RgbImage& image) {
+  const auto width = static_cast<size_t>(image.width);
+  const auto height = static_cast<size_t>(image.height);
+  GdiPictures::Dib dib;
   BITMAPINFOHEADER& header = dib.info.bmiHeader;
   header.biSize = sizeof(BITMAPINFOHEADER);
   header.biWidth = image.width;
@@ -53,8 +43,13 @@ const GdiPictures::Dib* GdiPictures::DibOf(const Graphic& graphic) {
       to[x * 3 + 2] = from[x * 3 + 0];
     }
   }
-  entry.dib = std::move(dib);
-  return &*entry.dib;
+  return dib;
+}
+
+}  // namespace
+
+const GdiPictures::Dib* GdiPictures::DibOf(const Graphic& graphic) {
+  return cache_.Get(graphic, MakeDib);
 }
 
 GdiSurface::GdiSurface(HDC dc, GdiPictures& pictures)
@@ -75,54 +70,39 @@ GdiSurface::~GdiSurface() {
   SetBrushOrgEx(dc_, brush_origin_.x, brush_origin_.y, nullptr);
 }
 
-void GdiSurface::UsePen(const PenState& pen) {
-  if (pen_state_ && pen_state_->width == pen.width && pen_state_->color == pen.color) return;
+void GdiSurface::SelectPen(const PenState& pen) {
   const LOGBRUSH colour{.lbStyle = BS_SOLID, .lbColor = ToColorRef(pen.color), .lbHatch = 0};
   const DWORD width = pen.width == 0 ? 1 : static_cast<DWORD>(pen.width);
   ScopedHPEN made(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width,
                                &colour, 0, nullptr));
   if (!made) ThrowGdiFailure("ExtCreatePen");
-  pen_state_.reset();
   pen_.reset();
   pen_.emplace(dc_, std::move(made));
   if (!pen_->ok()) {
     pen_.reset();
     ThrowGdiFailure("SelectObject");
   }
-  pen_state_ = pen;
 }
 
-void GdiSurface::UseBrush(const BrushState& brush) {
-  if (brush_state_ && brush_state_->style == brush.style && brush_state_->color == brush.color) {
-    return;
-  }
+void GdiSurface::SelectBrush(const BrushState& brush) {
   // kSolid is the only style there is.
   ScopedHBRUSH made(CreateSolidBrush(ToColorRef(brush.color)));
   if (!made) ThrowGdiFailure("CreateSolidBrush");
-  brush_state_.reset();
   brush_.reset();
   brush_.emplace(dc_, std::move(made));
   if (!brush_->ok()) {
     brush_.reset();
     ThrowGdiFailure("SelectObject");
   }
-  brush_state_ = brush;
 }
 
-void GdiSurface::Line(Point from, Point to, const PenState& pen) {
-  if (from == to) return;  // see the header
-  UsePen(pen);
+void GdiSurface::PaintLine(Point from, Point to) {
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
 }
 
-void GdiSurface::Polygon(std::span<const Point> points, const PenState& pen,
-                         const BrushState& brush) {
-  const auto same_as_first = [&](Point p) { return p == points.front(); };
-  if (points.empty() || std::all_of(points.begin(), points.end(), same_as_first)) return;
+void GdiSurface::PaintPolygon(std::span<const Point> points) {
   if (points.size() > static_cast<size_t>(INT_MAX)) return;
-  UsePen(pen);
-  UseBrush(brush);
   std::vector<POINT> corners(points.size());
   std::transform(points.begin(), points.end(), corners.begin(), [](Point p) {
     return POINT{p.x, p.y};
@@ -130,22 +110,20 @@ void GdiSurface::Polygon(std::span<const Point> points, const PenState& pen,
   ::Polygon(dc_, corners.data(), static_cast<int>(corners.size()));
 }
 
-void GdiSurface::StretchDraw(const Rect& rect, const Graphic* graphic) {
-  if (graphic == nullptr || rect.right <= rect.left || rect.bottom <= rect.top) return;
+void GdiSurface::PaintPicture(const Rect& rect, const Graphic& graphic) {
   // In 64 bits: right - left can overflow 32. A rectangle wider than GDI's
   // coordinates reach is nothing a page can show.
   const int64_t width = int64_t{rect.right} - rect.left;
   const int64_t height = int64_t{rect.bottom} - rect.top;
   if (width > INT_MAX || height > INT_MAX) return;
-  const GdiPictures::Dib* dib = pictures_.DibOf(*graphic);
+  const GdiPictures::Dib* dib = pictures_.DibOf(graphic);
   if (dib == nullptr) return;
   StretchDIBits(dc_, rect.left, rect.top, static_cast<int>(width), static_cast<int>(height), 0, 0,
                 dib->info.bmiHeader.biWidth, dib->info.bmiHeader.biHeight, dib->bits.data(),
                 &dib->info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
-  if (font.height < 1 || text.empty()) return;
+void GdiSurface::PaintText(Point at, std::string_view text, const FontState& font) {
   LOGFONTW face{};
   face.lfHeight = -font.height;  // negative: the character height, not the cell's
   face.lfWeight = FW_NORMAL;
@@ -166,8 +144,11 @@ void GdiSurface::Text(Point at, std::string_view text, const FontState& font) {
   TEXTMETRICW metrics{};
   GetTextExtentPoint32W(dc_, wide.c_str(), length, &extent);
   GetTextMetricsW(dc_, &metrics);
-  const int x = at.x - extent.cx / 2;
-  const int y = at.y + (metrics.tmAscent - metrics.tmDescent) / 2;
+  const TextOrigin origin = CentredText(at, {.advance = static_cast<double>(extent.cx),
+                                             .ascent = static_cast<double>(metrics.tmAscent),
+                                             .descent = static_cast<double>(metrics.tmDescent)});
+  const int x = static_cast<int>(std::ceil(origin.left));
+  const int y = static_cast<int>(std::floor(origin.baseline));
   TextOutW(dc_, x, y, wide.c_str(), length);
   SetTextAlign(dc_, align);
   SetTextColor(dc_, colour);

@@ -7,18 +7,17 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/painting_surface.h"
+#include "platform/picture_cache.h"
 #include "platform/win32/gdi_handles_win32.h"
 
 namespace quorrin {
 
-// The pictures as device-independent bitmaps, converted the first time each
-// is drawn: a sheet stretches its thirteen pictures many times. Entries are
-// keyed by the graphic's address and checked against its pixel buffer, as
-// the Qt backend's image cache is.
+// The pictures as device-independent bitmaps, made the first time each is
+// drawn.
 class GdiPictures {
  public:
   struct Dib {
@@ -30,11 +29,7 @@ class GdiPictures {
   const Dib* DibOf(const Graphic& graphic);
 
  private:
-  struct Entry {
-    const uint8_t* source = nullptr;
-    std::optional<Dib> dib;
-  };
-  std::unordered_map<const Graphic*, Entry> entries_;
+  PictureCache<Dib> cache_;
 };
 
 // Draws in device pixels of the printable area on `dc`, whose origin must be
@@ -51,39 +46,35 @@ class GdiPictures {
 // when that face is missing), centred on its point across on its advance
 // and down on ascent plus descent, with nothing painted behind it.
 //
-// Lines that end where they start and polygons whose corners all coincide
-// draw nothing, as on Linux, where some devices would show a dot for them.
+// What draws nothing is dropped before it reaches GDI (PaintingSurface), as
+// on Linux. Text is placed on whole pixels: from the first at or right of
+// the centred left end, on the row at or above the centred baseline.
 //
 // The surface selects its own pen and brush into `dc` and changes its fill
 // and stretch modes; all of it is put back, and every object it made is
 // deleted, when it is destroyed. A pen or brush that GDI cannot make
 // throws Error with the system's message; nothing is left selected.
-class GdiSurface final : public Surface {
+class GdiSurface final : public PaintingSurface {
  public:
   GdiSurface(HDC dc, GdiPictures& pictures);
   GdiSurface(const GdiSurface&) = delete;
   GdiSurface& operator=(const GdiSurface&) = delete;
   ~GdiSurface() override;
 
-  void Line(Point from, Point to, const PenState& pen) override;
-  void Polygon(std::span<const Point> points, const PenState& pen,
-               const BrushState& brush) override;
-  void StretchDraw(const Rect& rect, const Graphic* graphic) override;
-  void Text(Point at, std::string_view text, const FontState& font) override;
-
  private:
-  void UsePen(const PenState& pen);
-  void UseBrush(const BrushState& brush);
+  void SelectPen(const PenState& pen) override;
+  void SelectBrush(const BrushState& brush) override;
+  void PaintLine(Point from, Point to) override;
+  void PaintPolygon(std::span<const Point> points) override;
+  void PaintPicture(const Rect& rect, const Graphic& graphic) override;
+  void PaintText(Point at, std::string_view text, const FontState& font) override;
 
   HDC dc_;
   GdiPictures& pictures_;
   SavedSetting<int> fill_mode_;
   SavedSetting<int> stretch_mode_;
   POINT brush_origin_{};
-  // What is selected now (none before the first use), so that a run of
-  // lines with one pen does not make it again for every line.
-  std::optional<PenState> pen_state_;
-  std::optional<BrushState> brush_state_;
+  // Our pen and brush while they are selected.
   std::optional<Selection<ScopedHPEN>> pen_;
   std::optional<Selection<ScopedHBRUSH>> brush_;
 };

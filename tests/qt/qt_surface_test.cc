@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tests/qt/qt_test_support.h"
+#include "tests/surface_cases.h"
 #include "tests/test_support.h"
 
 namespace quorrin {
@@ -175,6 +176,18 @@ TEST(QtSurfaceTest, StretchDrawOfNothingDrawsNothing) {
   });
   EXPECT_EQ(image, blank);
 }
+
+class QtSurfaceNothingTest : public ::testing::TestWithParam<test::NothingCase> {};
+
+TEST_P(QtSurfaceNothingTest, LeavesThePageBlank) {
+  QImage image = GreyImage(40, 40);
+  const QImage blank = image;
+  DrawOn(image, GetParam().draw);
+  EXPECT_EQ(image, blank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtSurfaceNothingTest, ::testing::ValuesIn(test::kNothingCases),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(QtSurfaceTest, CoordinatesFarOffThePageAreClippedNotLost) {
   constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 2;

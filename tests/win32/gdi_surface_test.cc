@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/graphic.h"
 #include "platform/win32/gdi_surface_win32.h"
+#include "tests/surface_cases.h"
 
 namespace quorrin {
 namespace {
@@ -96,6 +98,25 @@ TEST(GdiSurface, LineBackToItsStartDrawsNothing) {
   }
   EXPECT_TRUE(page.White(60, 60));
 }
+
+class GdiSurfaceNothingTest : public ::testing::TestWithParam<test::NothingCase> {};
+
+TEST_P(GdiSurfaceNothingTest, LeavesThePageBlank) {
+  Page page;
+  GdiPictures pictures;
+  {
+    GdiSurface surface(page.dc(), pictures);
+    Canvas canvas;
+    canvas.Attach(&surface);
+    GetParam().draw(canvas);
+  }
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) ASSERT_TRUE(page.White(x, y)) << x << ',' << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GdiSurfaceNothingTest, ::testing::ValuesIn(test::kNothingCases),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(GdiSurface, PolygonsAreFilledWithTheBrushAndOutlinedWithThePen) {
   Page page;
