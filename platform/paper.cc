@@ -1,6 +1,9 @@
 #include "platform/paper.h"
 
+#include <string>
 #include <utility>
+
+#include "platform/errors.h"
 
 namespace quorrin {
 namespace {
@@ -34,6 +37,19 @@ PageArea PrintableArea(PaperSize paper, int32_t dpi, bool landscape) {
   const PageArea whole = PaperArea(paper, dpi, landscape);
   const int32_t margin = dpi / 6;
   return {whole.width - 2 * margin, whole.height - 2 * margin, margin, margin};
+}
+
+FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape) {
+  return {PaperArea(paper, dpi, landscape), PrintableArea(paper, dpi, landscape), dpi};
+}
+
+const FilePage& CheckedFilePage(const FilePage& page) {
+  if (page.dpi < 1) throw Error("resolution below 1 dpi: " + std::to_string(page.dpi));
+  if (page.printable.width < 1 || page.printable.height < 1) {
+    throw Error("printable area below one pixel: " + std::to_string(page.printable.width) + "x" +
+                std::to_string(page.printable.height));
+  }
+  return page;
 }
 
 }  // namespace quorrin

@@ -25,6 +25,21 @@ PageArea PrintableArea(PaperSize paper, int32_t dpi, bool landscape);
 // The whole sheet of paper in device pixels, for page devices that need it.
 PageArea PaperArea(PaperSize paper, int32_t dpi, bool landscape);
 
+// The page of a printer that writes files, in device pixels at `dpi`.
+struct FilePage {
+  PageArea paper;      // the whole sheet; its left and top are not used
+  PageArea printable;  // what is drawn on, left and top from the sheet's corner
+  int32_t dpi = 600;
+};
+
+// A sheet of paper less what a laser printer cannot reach: A4 at 600 dpi
+// gives a printable area of 4760 x 6814.
+FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape);
+
+// The page itself; throws Error for a resolution or a printable area below
+// one pixel, which no file printer can draw.
+const FilePage& CheckedFilePage(const FilePage& page);
+
 }  // namespace quorrin
 
 #endif  // QUORRIN_PLATFORM_PAPER_H_

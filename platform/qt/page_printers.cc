@@ -15,15 +15,6 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
-const FilePage& Checked(const FilePage& page) {
-  if (page.dpi < 1) throw Error("resolution below 1 dpi: " + std::to_string(page.dpi));
-  if (page.printable.width < 1 || page.printable.height < 1) {
-    throw Error("printable area below one pixel: " + std::to_string(page.printable.width) + "x" +
-                std::to_string(page.printable.height));
-  }
-  return page;
-}
-
 // A PDF page is whole points. The paper rounded to them, unless the
 // printable area reaches further; then the page grows to hold it.
 double SheetPoints(int32_t paper, int32_t area_end, int32_t dpi) {
@@ -33,11 +24,7 @@ double SheetPoints(int32_t paper, int32_t area_end, int32_t dpi) {
 
 }  // namespace
 
-FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape) {
-  return {PaperArea(paper, dpi, landscape), PrintableArea(paper, dpi, landscape), dpi};
-}
-
-FilePrinter::FilePrinter(const FilePage& page) : page_(Checked(page)) {}
+FilePrinter::FilePrinter(const FilePage& page) : page_(CheckedFilePage(page)) {}
 
 // --- PdfPrinter -------------------------------------------------------------
 

@@ -14,22 +14,11 @@
 #include "platform/output_sink.h"
 #include "platform/paper.h"
 #include "platform/printer.h"
-#include "platform/qt/deferred_page.h"
+#include "platform/deferred_page.h"
 #include "platform/qt/graphic_images.h"
 #include "platform/qt/qt_surface.h"
 
 namespace quorrin {
-
-// The page of a printer that writes files, in device pixels at `dpi`.
-struct FilePage {
-  PageArea paper;      // the whole sheet; its left and top are not used
-  PageArea printable;  // what is drawn on, left and top from the sheet's corner
-  int32_t dpi = 600;
-};
-
-// A sheet of paper less what a laser printer cannot reach (platform/paper.h):
-// A4 at 600 dpi gives a printable area of 4760 x 6814.
-FilePage PaperPage(PaperSize paper, int32_t dpi, bool landscape);
 
 // The printers below report the printable area as their page size and throw
 // Error from their constructor for a resolution or a printable area below

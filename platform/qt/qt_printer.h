@@ -13,7 +13,7 @@
 
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
-#include "platform/qt/deferred_page.h"
+#include "platform/deferred_page.h"
 #include "platform/qt/graphic_images.h"
 
 namespace quorrin {

@@ -1,4 +1,4 @@
-#include "platform/qt/deferred_page.h"
+#include "platform/deferred_page.h"
 
 #include <algorithm>
 #include <climits>

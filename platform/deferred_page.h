@@ -1,7 +1,7 @@
 // A page kept as the calls that drew it, for devices that cannot take a
 // page back once it is drawn.
-#ifndef QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
-#define QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
+#ifndef QUORRIN_PLATFORM_DEFERRED_PAGE_H_
+#define QUORRIN_PLATFORM_DEFERRED_PAGE_H_
 
 #include <cstdint>
 #include <string>
@@ -78,4 +78,4 @@ class DeferredPage final : public Surface {
 
 }  // namespace quorrin
 
-#endif  // QUORRIN_PLATFORM_QT_DEFERRED_PAGE_H_
+#endif  // QUORRIN_PLATFORM_DEFERRED_PAGE_H_
