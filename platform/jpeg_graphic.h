@@ -26,6 +26,8 @@ class JpegGraphic final : public Graphic {
   int32_t Height() const override { return height_; }
   // Decodes on the first call; a failed decode throws again next time.
   const RgbImage& Pixels() const override;
+  // The file as it was read, for documents that embed JPEG as it is.
+  std::span<const uint8_t> File() const { return compressed_; }
 
  private:
   std::vector<uint8_t> compressed_;
