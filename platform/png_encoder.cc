@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace quorrin {
 namespace {
@@ -47,21 +48,127 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   PutBigEndian(out, Crc32(std::string_view(out).substr(start)));
 }
 
-// A zlib stream of stored deflate blocks, each at most 65,535 bytes.
-std::string StoredZlib(std::string_view data) {
+// Deflate's bits go out least significant first; Huffman codes, most
+// significant first.
+class BitWriter {
+ public:
+  explicit BitWriter(std::string& out) : out_(out) {}
+  void Put(uint32_t bits, int count) {
+    buffer_ |= static_cast<uint64_t>(bits) << filled_;
+    filled_ += count;
+    while (filled_ >= 8) {
+      out_ += static_cast<char>(buffer_ & 0xFF);
+      buffer_ >>= 8;
+      filled_ -= 8;
+    }
+  }
+  void PutCode(uint32_t code, int length) {
+    uint32_t reversed = 0;
+    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1) << (length - 1 - i);
+    Put(reversed, length);
+  }
+  void Finish() {
+    if (filled_ > 0) Put(0, 8 - filled_);
+  }
+
+ private:
+  std::string& out_;
+  uint64_t buffer_ = 0;
+  int filled_ = 0;
+};
+
+// The fixed Huffman code of a literal or length symbol, 0 to 287.
+void PutLiteralOrLength(BitWriter& bits, int symbol) {
+  if (symbol < 144) {
+    bits.PutCode(0x30 + symbol, 8);
+  } else if (symbol < 256) {
+    bits.PutCode(0x190 + symbol - 144, 9);
+  } else if (symbol < 280) {
+    bits.PutCode(symbol - 256, 7);
+  } else {
+    bits.PutCode(0xC0 + symbol - 280, 8);
+  }
+}
+
+constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                             67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                              2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<int, 30> kDistanceBase = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
+                                                4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
+                                                9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+void PutMatch(BitWriter& bits, int length, int distance) {
+  int code = 28;
+  while (kLengthBase[code] > length) --code;
+  PutLiteralOrLength(bits, 257 + code);
+  bits.Put(length - kLengthBase[code], kLengthExtra[code]);
+  code = 29;
+  while (kDistanceBase[code] > distance) --code;
+  bits.PutCode(code, 5);
+  bits.Put(distance - kDistanceBase[code], kDistanceExtra[code]);
+}
+
+// A zlib stream in one block of deflate's fixed codes, with greedy matches
+// found through a chain of earlier positions that start with the same
+// three bytes. Enough for line art, where rows repeat and runs are long.
+std::string Zlib(std::string_view data) {
+  constexpr int kWindow = 32768;
+  constexpr int kMaxMatch = 258;
+  constexpr int kChainLimit = 64;
   std::string out("\x78\x01", 2);
+  BitWriter bits(out);
+  bits.Put(1, 1);  // the last block
+  bits.Put(1, 2);  // fixed codes
+  std::vector<int> head(1 << 15, -1);
+  std::vector<int> previous(data.size(), -1);
+  const auto hash = [&](size_t at) {
+    return ((static_cast<uint8_t>(data[at]) << 10) ^ (static_cast<uint8_t>(data[at + 1]) << 5) ^
+            static_cast<uint8_t>(data[at + 2])) &
+           0x7FFF;
+  };
+  const auto remember = [&](size_t at) {
+    if (at + 3 > data.size()) return;
+    const int h = hash(at);
+    previous[at] = head[h];
+    head[h] = static_cast<int>(at);
+  };
   size_t at = 0;
-  do {
-    const size_t length = std::min<size_t>(65535, data.size() - at);
-    const bool last = at + length == data.size();
-    out += static_cast<char>(last ? 1 : 0);
-    out += static_cast<char>(length & 0xFF);
-    out += static_cast<char>(length >> 8);
-    out += static_cast<char>(~length & 0xFF);
-    out += static_cast<char>((~length >> 8) & 0xFF);
-    out += data.substr(at, length);
-    at += length;
-  } while (at < data.size());
+  while (at < data.size()) {
+    int best_length = 0, best_distance = 0;
+    if (at + 3 <= data.size()) {
+      const int limit = static_cast<int>(std::min<size_t>(kMaxMatch, data.size() - at));
+      int chain = 0;
+      for (int candidate = head[hash(at)];
+           candidate >= 0 && static_cast<int>(at) - candidate <= kWindow && chain < kChainLimit;
+           candidate = previous[static_cast<size_t>(candidate)], ++chain) {
+        int length = 0;
+        while (length < limit &&
+               data[static_cast<size_t>(candidate) + length] == data[at + length]) {
+          ++length;
+        }
+        if (length > best_length) {
+          best_length = length;
+          best_distance = static_cast<int>(at) - candidate;
+        }
+      }
+    }
+    if (best_length >= 3) {
+      PutMatch(bits, best_length, best_distance);
+      for (int i = 0; i < best_length; ++i) remember(at + i);
+      at += static_cast<size_t>(best_length);
+    } else {
+      PutLiteralOrLength(bits, static_cast<uint8_t>(data[at]));
+      remember(at);
+      ++at;
+    }
+  }
+  PutLiteralOrLength(bits, 256);  // end of block
+  bits.Finish();
   PutBigEndian(out, Adler32(data));
   return out;
 }
@@ -127,7 +234,7 @@ std::string EncodePng(const RgbImage& image) {
   std::string png("\x89PNG\r\n\x1a\n", 8);
   PutChunk(png, "IHDR", header);
   if (indexed) PutChunk(png, "PLTE", colours);
-  PutChunk(png, "IDAT", StoredZlib(rows));
+  PutChunk(png, "IDAT", Zlib(rows));
   PutChunk(png, "IEND", "");
   return png;
 }

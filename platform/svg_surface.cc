@@ -112,7 +112,10 @@ SvgSurface::SvgSurface(OutputSink& sink, int32_t width, int32_t height, int32_t 
   Put(out_, width);
   out_ += "\" height=\"";
   Put(out_, height);
-  out_ += "\" fill=\"#fff\"/>\n<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  // What most elements share is said once, around them all.
+  out_ +=
+      "\" fill=\"#fff\"/>\n<g fill=\"none\" fill-rule=\"evenodd\" stroke=\"#000\" "
+      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
 }
 
 void SvgSurface::Finish() {
@@ -134,10 +137,10 @@ void SvgSurface::SelectPen(const PenState& pen) {
 
 void SvgSurface::SelectBrush(const BrushState& brush) { brush_ = brush; }
 
+// Black is the group's stroke.
 void SvgSurface::WriteStroke() {
-  out_ += "stroke=\"";
-  out_ += ColourOf(pen_.color);
-  out_ += "\" stroke-width=\"";
+  if (pen_.color != Color::kBlack) out_ += " stroke=\"#fff\"";
+  out_ += " stroke-width=\"";
   Put(out_, pen_.width == 0 ? 1 : pen_.width);
   out_ += '"';
 }
@@ -153,7 +156,7 @@ void SvgSurface::EndPath() {
 // starts where the last one ended adds only its end.
 void SvgSurface::PaintLine(Point from, Point to) {
   if (!path_open_) {
-    out_ += "<path fill=\"none\" ";
+    out_ += "<path";
     WriteStroke();
     out_ += " d=\"";
     path_open_ = true;
@@ -172,7 +175,7 @@ void SvgSurface::PaintPolygon(std::span<const Point> points) {
   EndPath();
   out_ += "<path fill=\"";
   out_ += ColourOf(brush_.color);
-  out_ += "\" fill-rule=\"evenodd\" ";
+  out_ += '"';
   WriteStroke();
   out_ += " d=\"m";
   Point previous{0, 0};
@@ -237,7 +240,7 @@ void SvgSurface::PaintText(Point at, std::string_view text, const FontState& fon
   out_ += "\" font-family=\"";
   PutEscaped(out_, font.face.empty() ? std::string(kJapaneseFaces)
                                      : CssString(font.face) + ", " + kJapaneseFaces);
-  out_ += "\" text-anchor=\"middle\" dominant-baseline=\"central\">";
+  out_ += "\" text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"#000\" stroke=\"none\">";
   PutEscaped(out_, text);
   out_ += "</text>\n";
   Flush(false);

@@ -82,13 +82,12 @@ TEST(SvgTest, LinesWithOnePenMakeOnePathInDrawingOrder) {
     c.Polygon(triangle);
     c.LineTo(0, 0);  // after the polygon, a path of its own
   });
-  EXPECT_THAT(svg, HasSubstr("<path fill=\"none\" stroke=\"#000\" stroke-width=\"8\" "
+  EXPECT_THAT(svg, HasSubstr("<path stroke-width=\"8\" "
                              "d=\"m10 10 10 0 0 20m30-25-10 0\"/>\n"
-                             "<path fill=\"none\" stroke=\"#fff\" stroke-width=\"8\" "
+                             "<path stroke=\"#fff\" stroke-width=\"8\" "
                              "d=\"m40 5 5 1\"/>\n"
-                             "<path fill=\"#fff\" fill-rule=\"evenodd\" stroke=\"#000\" "
-                             "stroke-width=\"8\" d=\"m1 1 8 0-8 8z\"/>\n"
-                             "<path fill=\"none\" stroke=\"#000\" stroke-width=\"8\" "
+                             "<path fill=\"#fff\" stroke-width=\"8\" d=\"m1 1 8 0-8 8z\"/>\n"
+                             "<path stroke-width=\"8\" "
                              "d=\"m45 6-45-6\"/>\n"));
 }
 
@@ -122,7 +121,8 @@ TEST(SvgTest, TextIsEscapedAndCentred) {
   EXPECT_THAT(svg, HasSubstr("<text x=\"50\" y=\"25\" font-size=\"12\" font-family=\"'My "
                              "&quot;Face&quot; &amp; \\'Co\\'', IPAGothic, 'Noto Sans CJK JP', "
                              "'Hiragino Kaku Gothic ProN', 'Yu Gothic', 'MS Gothic', sans-serif\" "
-                             "text-anchor=\"middle\" dominant-baseline=\"central\">"
+                             "text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"#000\" "
+                             "stroke=\"none\">"
                              "a&amp;b&lt;c&gt;d&quot;e</text>"));
 }
 
