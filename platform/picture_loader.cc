@@ -28,7 +28,11 @@ const PictureKind* PictureLoader::FindByClassName(std::string_view class_name) c
 
 const PictureKind* PictureLoader::FindByExtension(std::string_view extension) const {
   for (const PictureKind& kind : kinds_) {
-    if (std::ranges::find(kind.extensions, extension) != kind.extensions.end()) return &kind;
+    // Not std::ranges::find: emscripten's libc++ 14 lacks it.
+    if (std::find(kind.extensions.begin(), kind.extensions.end(), extension) !=
+        kind.extensions.end()) {
+      return &kind;
+    }
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -207,7 +208,8 @@ TEST(PictureLoaderTest, WithoutTheJpegKindOnlyTheNamePictureIsMissing) {
   EXPECT_EQ(without_jpeg.sheet().name, nullptr);
 
   std::vector<std::string> expected = SeededSheet(with_jpeg);
-  auto name_line = std::ranges::find(expected, "stretchdraw 1870 176 2380 346 name\n");
+  auto name_line =
+      std::find(expected.begin(), expected.end(), "stretchdraw 1870 176 2380 346 name\n");
   ASSERT_NE(name_line, expected.end());
   *name_line = "stretchdraw 1870 176 2380 346 \n";
   EXPECT_EQ(SeededSheet(without_jpeg), expected);
