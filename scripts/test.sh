@@ -36,7 +36,7 @@ tests/package_test.sh "$deb"
 # a private prefix (which also compare the Windows sheet tool's output with
 # the release build's, and print through GDI on a private print server).
 windows_start=$SECONDS
-./scripts/build-jpeg-windows.sh
+./scripts/build-jpeg.sh windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 . tests/wine/wine-env.sh "$PWD/build/windows/wineprefix"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes quorrin-windows-x64.zip from the Windows build: the window program,
 # the sheet tool and a short README. Builds them first with the windows
-# preset (scripts/build-jpeg-windows.sh provides its JPEG library).
+# preset (scripts/build-jpeg.sh windows provides its JPEG library).
 #
 #   scripts/windows-zip.sh [OUTPUT_DIR]     default: build/windows
 set -euo pipefail

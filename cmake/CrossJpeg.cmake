@@ -1,0 +1,18 @@
+# The JPEG library of a cross build, which no package provides for the
+# target: libjpeg-turbo cross-built from Debian's source package by
+# scripts/build-jpeg.sh TARGET, which installs it in build/jpeg-TARGET.
+if(WIN32)
+  set(QUORRIN_JPEG_TARGET windows)
+elseif(EMSCRIPTEN)
+  set(QUORRIN_JPEG_TARGET wasm)
+else()
+  set(QUORRIN_JPEG_TARGET ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+set(QUORRIN_JPEG_PREFIX "${PROJECT_SOURCE_DIR}/build/jpeg-${QUORRIN_JPEG_TARGET}/install"
+    CACHE PATH "Where scripts/build-jpeg.sh installed libjpeg-turbo for this target")
+if(NOT EXISTS "${QUORRIN_JPEG_PREFIX}/include/jpeglib.h")
+  message(FATAL_ERROR
+    "No libjpeg-turbo for ${QUORRIN_JPEG_TARGET} in ${QUORRIN_JPEG_PREFIX}: "
+    "run scripts/build-jpeg.sh ${QUORRIN_JPEG_TARGET} first")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${QUORRIN_JPEG_PREFIX}")
