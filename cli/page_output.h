@@ -1,4 +1,5 @@
-// The sheet tool's outputs through the Qt backend: PDF, PNG and printers.
+// The sheet tool's page outputs, PDF, PNG and printers, from the build's
+// backend: page_output_qt.cc, page_output_win32.cc, page_output_none.cc.
 #ifndef QUORRIN_CLI_PAGE_OUTPUT_H_
 #define QUORRIN_CLI_PAGE_OUTPUT_H_
 

@@ -1,9 +1,5 @@
 // The sheet tool's page outputs on Windows: printers through GDI. PDF and
 // PNG come from the Qt backend, which the Windows build does not have.
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
 #include <iostream>
 
 #include "cli/page_output.h"
@@ -12,17 +8,6 @@
 
 namespace quorrin::cli {
 namespace {
-
-// The display list, and the messages too, must be the same bytes as on
-// Linux; standard output and error in text mode would turn every line end
-// into CR LF, and so would every file opened without saying. Set before
-// main runs, so nothing is ever written in text mode.
-[[maybe_unused]] const bool kBinaryOutput = [] {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  _fmode = _O_BINARY;
-  return _setmode(_fileno(stdout), _O_BINARY) != -1 && _setmode(_fileno(stderr), _O_BINARY) != -1;
-}();
 
 ExitStatus NotOnWindows(const char* what) {
   std::cerr << "quorrin-sheet: " << what

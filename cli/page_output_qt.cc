@@ -1,10 +1,11 @@
-#include "cli/page_output.h"
-
+// The sheet tool's page outputs through the Qt backend: PDF and PNG files,
+// and printers on CUPS.
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
 
 #include "cli/output_target.h"
+#include "cli/page_output.h"
 #include "cli/sheet_run.h"
 #include "platform/qt/page_printers.h"
 #include "platform/qt/qt_printer.h"
