@@ -55,7 +55,7 @@ TEST_P(NothingReachesTheBackend, ForACallThatPaintsNothing) {
   EXPECT_THAT(surface.calls, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NothingReachesTheBackend, ::testing::ValuesIn(test::kNothingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, NothingReachesTheBackend, ::testing::ValuesIn(test::NothingCases()),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(PaintingSurfaceTest, SelectsAPenOrBrushOnlyWhenItChanges) {

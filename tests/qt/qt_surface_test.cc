@@ -186,7 +186,7 @@ TEST_P(QtSurfaceNothingTest, LeavesThePageBlank) {
   EXPECT_EQ(image, blank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QtSurfaceNothingTest, ::testing::ValuesIn(test::kNothingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, QtSurfaceNothingTest, ::testing::ValuesIn(test::NothingCases()),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(QtSurfaceTest, CoordinatesFarOffThePageAreClippedNotLost) {

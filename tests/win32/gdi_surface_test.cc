@@ -115,7 +115,7 @@ TEST_P(GdiSurfaceNothingTest, LeavesThePageBlank) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GdiSurfaceNothingTest, ::testing::ValuesIn(test::kNothingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, GdiSurfaceNothingTest, ::testing::ValuesIn(test::NothingCases()),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(GdiSurface, PolygonsAreFilledWithTheBrushAndOutlinedWithThePen) {
