@@ -3,6 +3,8 @@
 #ifndef QUORRIN_CLI_PAGE_OUTPUT_H_
 #define QUORRIN_CLI_PAGE_OUTPUT_H_
 
+#include <memory>
+
 #include "cli/options.h"
 
 namespace quorrin::cli {
@@ -19,6 +21,11 @@ ExitStatus PrintSheets(const Options& options);
 
 // The print service's queues, one a line, the default marked with "*".
 ExitStatus ListPrinters();
+
+// What the backend must have started before it can print, kept for as long
+// as the result lives: Qt's application object, or nothing (printing.cc
+// runs on it).
+std::shared_ptr<void> StartPrintSupport();
 
 }  // namespace quorrin::cli
 

@@ -26,4 +26,6 @@ ExitStatus PrintSheets(const Options&) { return NotInThisBuild("--printer"); }
 
 ExitStatus ListPrinters() { return NotInThisBuild("--list-printers"); }
 
+std::shared_ptr<void> StartPrintSupport() { return nullptr; }
+
 }  // namespace quorrin::cli

@@ -1,5 +1,5 @@
 // The sheet tool's page outputs through the Qt backend: PDF and PNG files,
-// and printers on CUPS.
+// and what printing on CUPS needs started.
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
@@ -8,7 +8,6 @@
 #include "cli/page_output.h"
 #include "cli/sheet_run.h"
 #include "platform/qt/page_printers.h"
-#include "platform/qt/qt_printer.h"
 
 namespace quorrin::cli {
 namespace {
@@ -25,7 +24,7 @@ FilePage RequestedPage(const Options& options) {
 
 // Print support needs an application object; there is no screen to show
 // anything on, nor anything to show.
-std::unique_ptr<QGuiApplication> StartPrintSupport() {
+std::unique_ptr<QGuiApplication> StartApplication() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // A tool run from a plain shell often has no runtime folder; Qt's remark
   // about it says nothing about the sheets.
@@ -43,7 +42,7 @@ std::unique_ptr<QGuiApplication> StartPrintSupport() {
 // application object; a sheet without text does without one.
 std::unique_ptr<QGuiApplication> StartFontSupport(const Options& options) {
   if (!options.answers && !options.draw_hands) return nullptr;
-  return StartPrintSupport();
+  return StartApplication();
 }
 
 void SayWhere(const OutputTarget& output, int pages, const char* what) {
@@ -119,26 +118,6 @@ ExitStatus WritePng(const Options& options) {
   }
 }
 
-ExitStatus PrintSheets(const Options& options) {
-  const auto application = StartPrintSupport();
-  const BuiltinPictures pictures;
-  QtPrinter& printer = CurrentPrinter();
-  if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
-  return RunSheets(options, printer, pictures, [](const auto&, Page) {});
-}
-
-ExitStatus ListPrinters() {
-  const auto application = StartPrintSupport();
-  try {
-    const PrintQueues queues = ListPrintQueues();
-    for (const std::string& name : queues.names) {
-      std::cout << (name == queues.default_name ? "* " : "  ") << name << '\n';
-    }
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-    return ExitStatus::kSheetFailed;
-  }
-  return ExitStatus::kDone;
-}
+std::shared_ptr<void> StartPrintSupport() { return StartApplication(); }
 
 }  // namespace quorrin::cli

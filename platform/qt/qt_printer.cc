@@ -254,7 +254,7 @@ PrintQueues ListPrintQueues() {
   });
 }
 
-QtPrinter& CurrentPrinter() {
+SystemPrinter& CurrentPrinter() {
   // Never destroyed: it lives as long as the program, and destroying a
   // QPrinter after the application object has gone is not safe.
   static QtPrinter* const printer = new QtPrinter();

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printer_choice.h"
 #include "platform/deferred_page.h"
+#include "platform/printer_choice.h"
+#include "platform/system_printer.h"
 #include "platform/qt/graphic_images.h"
 
 namespace quorrin {
@@ -45,21 +45,16 @@ namespace quorrin {
 // "印刷サービスが応答しません: QUEUE" (or the server, for the default). With
 // no server at all, looking for the default fails with
 // "印刷サービスに接続できません: SERVER: REASON".
-class QtPrinter final : public Printer {
+class QtPrinter final : public SystemPrinter {
  public:
   QtPrinter();
   ~QtPrinter() override;
 
-  // What the printer setup dialog chose: its queue, paper and orientation.
-  // An open job keeps the printer it opened on.
-  void Choose(const PrinterChoice& choice);
-  // A queue by name, with its own default paper, upright. A name that is
-  // not a queue is kept and fails when the page size is read.
-  void SelectPrinter(const std::string& name);
-  // The choice made, or else the system's default queue with its own paper.
-  // Throws "デフォルトプリンタが存在しません" when nothing was chosen and
-  // there is no default queue.
-  PrinterChoice CurrentChoice() const;
+  // A choice is a queue with its paper and orientation; SelectPrinter
+  // takes a queue with its own default paper, upright.
+  void Choose(const PrinterChoice& choice) override;
+  void SelectPrinter(const std::string& name) override;
+  PrinterChoice CurrentChoice() const override;
 
  protected:
   int32_t QueryPageWidth() override;
@@ -87,24 +82,15 @@ class QtPrinter final : public Printer {
   GraphicImages images_;
 };
 
-struct PrintQueues {
-  std::vector<std::string> names;
-  std::string default_name;  // empty when there is no default
-};
-
-// The print service's queues, within kLookupDeadline. Throws PrinterError
-// as the printer's lookups do, also when there is no server at all.
-PrintQueues ListPrintQueues();
+// ListPrintQueues (system_printer.h) answers within kLookupDeadline and
+// throws PrinterError as the printer's lookups do, also when there is no
+// server at all.
 
 // A setup dialog's printer as a choice, and a choice put into a printer for
 // the dialog to start from. Qt's own paper and orientation are all a choice
 // carries here; CUPS keeps the rest of a queue's options itself.
 PrinterChoice ChoiceOf(const QPrinter& printer);
 void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
-
-// The program-wide printer, made on first use and kept until the program
-// ends (with its canvas, pen and brush).
-QtPrinter& CurrentPrinter();
 
 }  // namespace quorrin
 

@@ -1,5 +1,6 @@
 #include "platform/ui/application_printer.h"
 
+#include "platform/system_printer.h"
 #include "platform/ui/application.h"
 
 namespace quorrin {
@@ -10,7 +11,7 @@ Printer* replacement = nullptr;
 }  // namespace
 
 Printer& ApplicationPrinter() {
-  Printer& printer = replacement != nullptr ? *replacement : SystemPrinter();
+  Printer& printer = replacement != nullptr ? *replacement : CurrentPrinter();
   // Lets the window answer while a sheet is made: a second click then
   // reaches the printer, which refuses it while this job is open.
   printer.SetAbortProc([] { Application->ProcessMessages(); });
@@ -18,5 +19,9 @@ Printer& ApplicationPrinter() {
 }
 
 void SetApplicationPrinter(Printer* printer) { replacement = printer; }
+
+PrinterChoice CurrentPrinterChoice() { return CurrentPrinter().CurrentChoice(); }
+
+void ChoosePrinter(const PrinterChoice& choice) { CurrentPrinter().Choose(choice); }
 
 }  // namespace quorrin

@@ -17,14 +17,10 @@ Printer& ApplicationPrinter();
 // For tests, which print on a recording printer.
 void SetApplicationPrinter(Printer* printer);
 
-// The toolkit's half: the system's printer of this platform, the one
-// ApplicationPrinter gives unless a test put another in.
-Printer& SystemPrinter();
-
-// What the system printer prints on now: the last choice, or else the
-// system's default printer with its own settings. Throws PrinterError
-// "デフォルトプリンタが存在しません" when nothing was chosen and the system
-// has no default printer. The toolkit's half, like ChoosePrinter.
+// What the system printer (system_printer.h) prints on now: the last
+// choice, or else the system's default printer with its own settings.
+// Throws PrinterError "デフォルトプリンタが存在しません" when nothing was
+// chosen and the system has no default printer.
 PrinterChoice CurrentPrinterChoice();
 
 // Makes `choice` what the system printer prints the next sheets on. A job

@@ -260,31 +260,28 @@ void Win32Printer::CancelJob() noexcept {
   abort_failure_ = nullptr;
 }
 
-std::vector<std::string> Win32Printer::Printers() {
+PrintQueues ListPrintQueues() {
   constexpr DWORD kFlags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
   DWORD needed = 0;
   DWORD count = 0;
   EnumPrintersW(kFlags, nullptr, 4, nullptr, 0, &needed, &count);
-  if (needed == 0) return {};
+  PrintQueues queues;
+  try {
+    queues.default_name = Utf8FromWide(DefaultPrinterWide());
+  } catch (const PrinterError&) {
+    // No default printer: the list says so by marking none.
+  }
+  if (needed == 0) return queues;
   std::vector<uint8_t> buffer(needed);
   if (!EnumPrintersW(kFlags, nullptr, 4, buffer.data(), needed, &needed, &count)) {
     throw PrinterError(SystemMessage(GetLastError()));
   }
   const auto* info = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
-  std::vector<std::string> names;
-  for (DWORD i = 0; i < count; ++i) names.push_back(Utf8FromWide(info[i].pPrinterName));
-  return names;
+  for (DWORD i = 0; i < count; ++i) queues.names.push_back(Utf8FromWide(info[i].pPrinterName));
+  return queues;
 }
 
-std::string Win32Printer::DefaultPrinterName() {
-  try {
-    return Utf8FromWide(DefaultPrinterWide());
-  } catch (const PrinterError&) {
-    return {};
-  }
-}
-
-Win32Printer& CurrentPrinter() {
+SystemPrinter& CurrentPrinter() {
   // Never destroyed: it lives as long as the program.
   static Win32Printer* const printer = new Win32Printer();
   return *printer;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
 #include "platform/printer_choice.h"
+#include "platform/system_printer.h"
 #include "platform/win32/gdi_handles_win32.h"
 #include "platform/win32/gdi_surface_win32.h"
 
@@ -35,28 +35,19 @@ namespace quorrin {
 // open GDI calls its abort procedure, which runs the printer's own
 // (Printer::SetAbortProc) so that waiting messages are handled, and always
 // asks GDI to go on.
-class Win32Printer final : public Printer {
+class Win32Printer final : public SystemPrinter {
  public:
   Win32Printer();
   ~Win32Printer() override;
 
-  // What the printer setup dialog chose. `settings` is the DEVMODEW that
-  // the dialog gave, kept whole; without it the printer's own defaults
-  // with the choice's orientation. An open job keeps the printer it opened
-  // on.
-  void Choose(const PrinterChoice& choice);
-  // A printer by its device name, with its own default settings. A name
-  // that is no printer is kept and fails when the page size is read.
-  void SelectPrinter(const std::string& device);
-  // The choice made, or else the default printer with its own settings
-  // (the DEVMODEW in `settings`), for the setup dialog to start from.
-  // Throws as reading the page size does.
-  PrinterChoice CurrentChoice() const;
-
-  // The printers the spooler knows, by device name, and the default's name
-  // (empty when there is none).
-  static std::vector<std::string> Printers();
-  static std::string DefaultPrinterName();
+  // A choice's `settings` is the DEVMODEW that the dialog gave, kept
+  // whole; without it the printer's own defaults with the choice's
+  // orientation. SelectPrinter takes a device name. CurrentChoice gives the
+  // default printer's settings in `settings`, and throws as reading the
+  // page size does.
+  void Choose(const PrinterChoice& choice) override;
+  void SelectPrinter(const std::string& device) override;
+  PrinterChoice CurrentChoice() const override;
 
  protected:
   int32_t QueryPageWidth() override;
@@ -80,9 +71,8 @@ class Win32Printer final : public Printer {
   bool opening_ = false;  // inside OpenJob
 };
 
-// The program-wide printer, made on first use and kept until the program
-// ends (with its canvas, pen and brush).
-Win32Printer& CurrentPrinter();
+// ListPrintQueues (system_printer.h) gives the printers the spooler knows,
+// by device name.
 
 }  // namespace quorrin
 
