@@ -16,7 +16,12 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # runtime exits with main's status. The memory grows as needed: a test that
 # keeps a 100 x 100 sheet's display list does not fit in the 16 MB a
 # program starts with.
+#
+# The link's -O1 comes after the build type's -O3 and wins there: the code
+# is still compiled at -O3, but binaryen's whole-program pass is left out,
+# 2 s instead of 19 s for each test program, which then runs about a sixth
+# slower.
 set(CMAKE_C_FLAGS_INIT "-fexceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1")
+    "-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -O1")

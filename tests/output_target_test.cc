@@ -24,6 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using Layout = OutputTarget::Layout;
 
+// Under node, a wasm program's mkfifo and mknod make plain files and it
+// cannot start a thread to read a pipe; the tool's pipes are tried from a
+// shell there (tests/sheet_ops_equal_test.sh).
+#ifdef __EMSCRIPTEN__
+constexpr bool kPipesAndDevices = false;
+#else
+constexpr bool kPipesAndDevices = true;
+#endif
+constexpr char kNoPipesAndDevices[] = "no FIFOs, devices or threads under node";
+
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -138,6 +148,7 @@ TEST_F(OutputTargetTest, MissingFolderIsTheSystemsReasonNamingThePath) {
 
 // A pipe: everything reaches the reader, in order, and the pipe stays one.
 TEST_F(OutputTargetTest, PipeIsWrittenStraightThrough) {
+  if (!kPipesAndDevices) GTEST_SKIP() << kNoPipesAndDevices;
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const auto layout : {Layout::kOneFile, Layout::kFilePerPiece}) {
@@ -158,6 +169,7 @@ TEST_F(OutputTargetTest, PipeIsWrittenStraightThrough) {
 }
 
 TEST_F(OutputTargetTest, HeldPiecesReachAStreamOnlyWhenCommitted) {
+  if (!kPipesAndDevices) GTEST_SKIP() << kNoPipesAndDevices;
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   auto reader = std::async(std::launch::async, [&] { return Contents(fifo); });
@@ -175,6 +187,7 @@ TEST_F(OutputTargetTest, HeldPiecesReachAStreamOnlyWhenCommitted) {
 
 // The full device is made here, never taken from /dev: it needs root.
 TEST_F(OutputTargetTest, FullDeviceFailsWithItsReasonAndStaysADevice) {
+  if (!kPipesAndDevices) GTEST_SKIP() << kNoPipesAndDevices;
   const fs::path full = dir_ / "full";
   if (mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
     GTEST_SKIP() << "mknod needs root: " << std::strerror(errno);
