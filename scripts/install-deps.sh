@@ -27,6 +27,10 @@ packages=(
   # with Ghostscript; zip packs the Windows programs for release
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 libcups2 ghostscript zip
+  # aarch64: the cross compiler, and qemu to run its programs
+  g++-aarch64-linux-gnu qemu-user
+  # wasm: emscripten (with clang, lld and binaryen) and node to run its programs
+  emscripten nodejs
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
 # locale, once more with a Japanese one; then each fuzzer briefly; then
 # builds the Debian package and installs, runs and removes it; then the
-# Windows build, cross-built with mingw-w64, with its tests under Wine.
+# Windows build, cross-built with mingw-w64, with its tests under Wine; then
+# the core and the sheet tool for aarch64 under qemu and for wasm under node.
 # Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +47,24 @@ ctest --preset windows -j "$jobs"
 zip=$(./scripts/windows-zip.sh | tail -n 1)
 tests/win32/windows_zip_test.sh "$zip"
 echo "Windows stage: $((SECONDS - windows_start)) s"
+
+# --- aarch64 --------------------------------------------------------------
+# The core and the sheet tool without a backend, for another processor: the
+# unit tests under qemu, and the tool's display lists, messages and exit
+# statuses against the release build's (tests/sheet_ops_equal_test.sh, one
+# of the ctest cases).
+aarch64_start=$SECONDS
+./scripts/build-jpeg.sh aarch64
+cmake --preset aarch64 >/dev/null
+cmake --build --preset aarch64 -j "$jobs"
+ctest --preset aarch64 -j "$jobs"
+echo "aarch64 stage: $((SECONDS - aarch64_start)) s"
+
+# --- wasm -----------------------------------------------------------------
+# The same for WebAssembly, built with emscripten and run under node.
+wasm_start=$SECONDS
+./scripts/build-jpeg.sh wasm
+cmake --preset wasm-node >/dev/null
+cmake --build --preset wasm-node -j "$jobs"
+ctest --preset wasm-node -j "$jobs"
+echo "wasm stage: $((SECONDS - wasm_start)) s"
