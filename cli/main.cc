@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ops_output.h"
 #include "cli/options.h"
+#include "cli/output_formats.h"
 #include "cli/page_output.h"
 #include "generated/version.h"
 #include "platform/picture_loader.h"
@@ -14,6 +14,7 @@ namespace quorrin::cli {
 namespace {
 
 ExitStatus Run(const std::vector<std::string>& args) {
+  const std::vector<OutputFormat> formats = BuildFormats(BackendFormats());
   Options options;
   try {
     options = ParseOptions(args);
@@ -22,7 +23,7 @@ ExitStatus Run(const std::vector<std::string>& args) {
     return ExitStatus::kUsage;
   }
   if (options.help) {
-    std::cout << HelpText();
+    std::cout << HelpText(formats);
     return ExitStatus::kDone;
   }
   if (options.version) {
@@ -31,15 +32,15 @@ ExitStatus Run(const std::vector<std::string>& args) {
   }
   if (options.list_printers) return ListPrinters();
   if (options.to_printer) return PrintSheets(options);
-  switch (options.format) {
-    case OutputFormat::kOps:
-      return WriteOps(options);
-    case OutputFormat::kPng:
-      return WritePng(options);
-    case OutputFormat::kPdf:
-      break;
+  const OutputFormat* format =
+      options.format.empty() ? &DefaultFormat(formats) : FindFormat(formats, options.format);
+  if (format == nullptr) {
+    std::cerr << "quorrin-sheet: --format " << options.format
+              << " is not available in this build, which writes " << FormatNames(formats)
+              << " (try --help)\n";
+    return ExitStatus::kUsage;
   }
-  return WritePdf(options);
+  return format->write(options);
 }
 
 }  // namespace

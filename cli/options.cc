@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "cli/output_formats.h"
+
 namespace quorrin::cli {
 namespace {
 
@@ -39,16 +41,13 @@ void ParsePage(std::string_view text, Options& options) {
   options.page_height = *height;
 }
 
+// Every format some build writes; whether this one does is the caller's to
+// say (output_formats.h).
 void ParseFormat(std::string_view text, Options& options) {
-  if (text == "pdf") {
-    options.format = OutputFormat::kPdf;
-  } else if (text == "png") {
-    options.format = OutputFormat::kPng;
-  } else if (text == "ops") {
-    options.format = OutputFormat::kOps;
-  } else {
+  if (text != "pdf" && text != "png" && text != "ops" && text != "svg") {
     throw UsageError("--format: unknown format '" + std::string(text) + "'");
   }
+  options.format = text;
 }
 
 void ParsePaper(std::string_view text, Options& options) {
@@ -170,10 +169,11 @@ Options ParseOptions(std::span<const std::string> args) {
   return options;
 }
 
-std::string HelpText() {
-  return R"(Usage: quorrin-sheet [OPTION]...
-Draws clock-reading practice sheets and writes them to a PDF, PNG pictures,
-a printer, or as the list of their drawing calls.
+std::string HelpText(std::span<const OutputFormat> formats) {
+  const std::string_view default_name = DefaultFormat(formats).name;
+  std::string text = R"(Usage: quorrin-sheet [OPTION]...
+Draws clock-reading practice sheets and writes them to files, a printer, or
+as the list of their drawing calls.
 
   --rows TEXT     clocks down the page, read like the window's field (default 4)
   --cols TEXT     clocks across the page (default 3)
@@ -194,11 +194,16 @@ a printer, or as the list of their drawing calls.
                   child to draw the hands; with --answers the key has them
   --answer-style kana|kanji|digits   how times are written: 3じ20ぷん,
                   3時20分 or 3:20 (default kana)
-  --format pdf    one PDF, a page a sheet (the default; sheet.pdf without -o)
-  --format png    8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)
-  --format ops    the display list: one drawing call a line (standard output
-                  without -o)
-  -o, --output FILE   where to write; - for standard output
+)";
+  for (const OutputFormat& format : formats) {
+    text += "  --format ";
+    text += format.name;
+    text += "    ";
+    text += format.help;
+    if (format.name == default_name) text += " (the default)";
+    text += '\n';
+  }
+  text += R"(  -o, --output FILE   where to write; - for standard output
   --printer [NAME]    print instead: on the default printer, or on queue NAME;
                       one job of one page a sheet
   --list-printers     list the printers, the default marked with *
@@ -208,6 +213,7 @@ a printer, or as the list of their drawing calls.
 Exit status: 0 done, 1 a sheet failed (its message on standard error),
 2 the command line could not be read.
 )";
+  return text;
 }
 
 }  // namespace quorrin::cli

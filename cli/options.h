@@ -19,8 +19,6 @@ enum class ExitStatus : int {
   kUsage = 2,
 };
 
-enum class OutputFormat { kPdf, kPng, kOps };
-
 struct Options {
   std::string rows_text = "4";  // read like the window's spin edits
   std::string cols_text = "3";
@@ -34,7 +32,7 @@ struct Options {
   int32_t dpi = 600;
   int32_t sheets = 1;
   std::optional<uint32_t> seed;  // first reading of the seed counter
-  OutputFormat format = OutputFormat::kPdf;
+  std::string format;            // pdf, png, ops or svg; empty: the build's default
   std::optional<std::string> output_path;
   bool answers = false;     // each sheet followed by its answer key
   bool draw_hands = false;  // clocks without hands, each time written under it
@@ -55,7 +53,10 @@ class UsageError : public std::runtime_error {
 // args excludes the program name.
 Options ParseOptions(std::span<const std::string> args);
 
-std::string HelpText();
+// The formats listed are the build's (output_formats.h), the default one
+// first among pdf and svg.
+struct OutputFormat;
+std::string HelpText(std::span<const OutputFormat> formats);
 
 }  // namespace quorrin::cli
 

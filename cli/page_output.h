@@ -1,20 +1,19 @@
-// The sheet tool's page outputs, PDF, PNG and printers, from the build's
-// backend: page_output_qt.cc, page_output_win32.cc, page_output_none.cc.
+// The sheet tool's outputs that come from the build's backend:
+// page_output_qt.cc, page_output_win32.cc, page_output_none.cc.
 #ifndef QUORRIN_CLI_PAGE_OUTPUT_H_
 #define QUORRIN_CLI_PAGE_OUTPUT_H_
 
 #include <memory>
+#include <span>
 
 #include "cli/options.h"
+#include "cli/output_formats.h"
 
 namespace quorrin::cli {
 
-// All sheets as the pages of one PDF; sheet.pdf in the current folder
-// without -o, said on standard error.
-ExitStatus WritePdf(const Options& options);
-
-// One 8-bit grey PNG a sheet: sheet.png, sheet-2.png, ... without -o.
-ExitStatus WritePng(const Options& options);
+// The formats the backend adds to the core's (output_formats.h): PDF and
+// PNG with Qt, none elsewhere.
+std::span<const OutputFormat> BackendFormats();
 
 // One job of one page a sheet, on the default printer or the named one.
 ExitStatus PrintSheets(const Options& options);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/file_output.h"
 #include "cli/output_target.h"
 #include "cli/page_output.h"
 #include "cli/sheet_run.h"
@@ -11,16 +12,6 @@
 
 namespace quorrin::cli {
 namespace {
-
-FilePage RequestedPage(const Options& options) {
-  FilePage page = PaperPage(options.paper, options.dpi, options.landscape);
-  if (options.page_width && options.page_height) {
-    // A printable area given outright is the whole page: no margins.
-    page.printable = {*options.page_width, *options.page_height, 0, 0};
-    page.paper = page.printable;
-  }
-  return page;
-}
 
 // Print support needs an application object; there is no screen to show
 // anything on, nor anything to show.
@@ -44,34 +35,6 @@ std::unique_ptr<QGuiApplication> StartFontSupport(const Options& options) {
   if (!options.answers && !options.draw_hands) return nullptr;
   return StartApplication();
 }
-
-void SayWhere(const OutputTarget& output, int pages, const char* what) {
-  std::cerr << "quorrin-sheet: wrote " << pages << ' ' << what << (pages == 1 ? "" : "s") << " to "
-            << output.FirstName() << '\n';
-}
-
-// With keys the pictures go sheet, key, sheet, key: sheet.png,
-// sheet-answers.png, sheet-2.png, sheet-2-answers.png, ...
-PieceNames PictureNames(const Options& options) {
-  if (!options.answers) return NumberedPagePath;
-  return [](const std::string& path, int piece) {
-    const std::string sheet = NumberedPagePath(path, (piece + 1) / 2);
-    return piece % 2 == 0 ? AnswerKeyPath(sheet) : sheet;
-  };
-}
-
-// Closes `output` after the sheets; a failure there fails the run too.
-ExitStatus Close(OutputTarget& output, ExitStatus status) {
-  try {
-    output.Close();
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-    return ExitStatus::kSheetFailed;
-  }
-  return status;
-}
-
-}  // namespace
 
 ExitStatus WritePdf(const Options& options) {
   const auto application = StartFontSupport(options);
@@ -102,7 +65,7 @@ ExitStatus WritePng(const Options& options) {
   const auto application = StartFontSupport(options);
   OutputTarget output(options.output_path.value_or("sheet.png"),
                       OutputTarget::Layout::kFilePerPiece, OutputTarget::Hold::kNone,
-                      PictureNames(options));
+                      PageNames(options));
   const BuiltinPictures pictures;
   try {
     PngPrinter printer(output, RequestedPage(options));
@@ -116,6 +79,16 @@ ExitStatus WritePng(const Options& options) {
     ReportFailure(failure);
     return ExitStatus::kSheetFailed;
   }
+}
+
+}  // namespace
+
+std::span<const OutputFormat> BackendFormats() {
+  static constexpr OutputFormat kFormats[] = {
+      {"pdf", "one PDF, a page a sheet (sheet.pdf without -o)", WritePdf},
+      {"png", "8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)", WritePng},
+  };
+  return kFormats;
 }
 
 std::shared_ptr<void> StartPrintSupport() { return StartApplication(); }

@@ -155,6 +155,11 @@ class Canvas {
   // descent. Pen, brush and current position are not used and not changed;
   // nothing is painted behind the text. Throws Error for a line break, which
   // one line of text cannot hold.
+  //
+  // An SVG page cannot ask the viewer's face for its ascent and descent: it
+  // centres down on IPAGothic's (880 and 121 to the em), the face that
+  // Linux writes with, so the line sits a little higher or lower where the
+  // viewer stands in a face of other proportions.
   void TextOut(int32_t x, int32_t y, std::string_view text);
 
   // The printer attaches the open page here, or null when no page is open.

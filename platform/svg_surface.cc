@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 
 #include "platform/base64.h"
 #include "platform/jpeg_graphic.h"
@@ -45,20 +46,36 @@ void PutEdge(std::string& out, int32_t edge) {
   out += ".5";
 }
 
+// A number given in thousandths, with no more decimals than it needs.
+void PutThousandths(std::string& out, int64_t thousandths) {
+  if (thousandths < 0) {
+    out += '-';
+    thousandths = -thousandths;
+  }
+  Put(out, thousandths / 1000);
+  int64_t fraction = thousandths % 1000;
+  if (fraction == 0) return;
+  int digits = 3;
+  while (fraction % 10 == 0) {
+    fraction /= 10;
+    --digits;
+  }
+  out += '.';
+  const std::string shown = std::to_string(fraction);
+  out.append(static_cast<size_t>(digits) - shown.size(), '0');
+  out += shown;
+}
+
 // Millimetres of `pixels` at `dpi`, to the micrometre, in integers so that
 // every build writes the same digits.
 void PutMillimetres(std::string& out, int32_t pixels, int32_t dpi) {
-  const int64_t micrometres = (int64_t{pixels} * 25400 * 2 + dpi) / (int64_t{dpi} * 2);
-  Put(out, micrometres / 1000);
-  const int64_t fraction = micrometres % 1000;
-  if (fraction == 0) return;
-  char digits[4] = {static_cast<char>('0' + fraction / 100),
-                    static_cast<char>('0' + fraction / 10 % 10),
-                    static_cast<char>('0' + fraction % 10), 0};
-  std::string_view shown(digits, 3);
-  while (shown.back() == '0') shown.remove_suffix(1);
-  out += '.';
-  out += shown;
+  PutThousandths(out, (int64_t{pixels} * 25400 * 2 + dpi) / (int64_t{dpi} * 2));
+}
+
+// The baseline below a text's centre: half of IPAGothic's ascent less its
+// descent, (880 - 121) / 2 thousandths of the em.
+void PutBaseline(std::string& out, int32_t centre, int32_t em) {
+  PutThousandths(out, int64_t{centre} * 1000 + (int64_t{em} * 759 + 1) / 2);
 }
 
 const char* ColourOf(Color color) { return color == Color::kWhite ? "#fff" : "#000"; }
@@ -234,13 +251,13 @@ void SvgSurface::PaintText(Point at, std::string_view text, const FontState& fon
   out_ += "<text x=\"";
   Put(out_, at.x);
   out_ += "\" y=\"";
-  Put(out_, at.y);
+  PutBaseline(out_, at.y, font.height);
   out_ += "\" font-size=\"";
   Put(out_, font.height);
   out_ += "\" font-family=\"";
   PutEscaped(out_, font.face.empty() ? std::string(kJapaneseFaces)
                                      : CssString(font.face) + ", " + kJapaneseFaces);
-  out_ += "\" text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"#000\" stroke=\"none\">";
+  out_ += "\" text-anchor=\"middle\" fill=\"#000\" stroke=\"none\">";
   PutEscaped(out_, text);
   out_ += "</text>\n";
   Flush(false);

@@ -31,9 +31,9 @@ namespace quorrin {
 // as the renderer smooths pictures.
 //
 // Text asks for its face and then Japanese Gothic faces, black, centred
-// across on its advance (text-anchor middle) and down on the em box's
-// centre (dominant-baseline central), which is where a renderer puts the
-// middle between ascent and descent for the faces asked for; see canvas.h.
+// across on its advance (text-anchor middle) and down on IPAGothic's ascent
+// and descent, whichever face the viewer finds (see canvas.h): renderers
+// place a "central" baseline too differently to rely on.
 //
 // The document is written into `sink` as it is drawn, in pieces of about
 // 64 KB, so that a large page does not sit in memory; the sink's piece is

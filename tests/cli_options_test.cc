@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include "cli/options.h"
+#include "cli/output_formats.h"
 
 namespace quorrin::cli {
 namespace {
@@ -15,7 +18,7 @@ TEST(OptionsTest, Defaults) {
   EXPECT_FALSE(o.page_width.has_value());
   EXPECT_EQ(o.paper, PaperSize::kA4);
   EXPECT_EQ(o.dpi, 600);
-  EXPECT_EQ(o.format, OutputFormat::kPdf);
+  EXPECT_EQ(o.format, "");  // the build's default
   EXPECT_FALSE(o.to_printer);
   EXPECT_EQ(o.sheets, 1);
   EXPECT_FALSE(o.seed.has_value());
@@ -32,6 +35,32 @@ TEST(OptionsTest, ValuesInBothSpellings) {
   EXPECT_EQ(o.sheets, 3);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.output_path, "x");
+  EXPECT_EQ(o.format, "ops");
+}
+
+// A backend with PDF and PNG, as the Qt one, and one without.
+constexpr OutputFormat kQtFormats[] = {{"pdf", "one PDF", nullptr}, {"png", "PNGs", nullptr}};
+
+TEST(OutputFormatsTest, TheDefaultIsPdfWhereTheBuildHasItAndSvgElsewhere) {
+  const std::vector<OutputFormat> qt = BuildFormats(kQtFormats);
+  const std::vector<OutputFormat> none = BuildFormats({});
+  EXPECT_EQ(DefaultFormat(qt).name, "pdf");
+  EXPECT_EQ(DefaultFormat(none).name, "svg");
+  EXPECT_EQ(FormatNames(qt), "pdf, png, ops and svg");
+  EXPECT_EQ(FormatNames(none), "ops and svg");
+  EXPECT_EQ(FindFormat(none, "pdf"), nullptr);
+  ASSERT_NE(FindFormat(none, "svg"), nullptr);
+}
+
+TEST(OutputFormatsTest, HelpListsWhatThisBuildWrites) {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  const std::string qt = HelpText(BuildFormats(kQtFormats));
+  EXPECT_THAT(qt, HasSubstr("  --format pdf    one PDF (the default)\n"));
+  EXPECT_THAT(qt, HasSubstr("  --format svg    SVG documents"));
+  const std::string none = HelpText(BuildFormats({}));
+  EXPECT_THAT(none, Not(HasSubstr("--format pdf")));
+  EXPECT_THAT(none, HasSubstr("sheet-2.svg, ...) (the default)\n"));
 }
 
 TEST(OptionsTest, PrinterTakesANameOnlyWhenOneFollows) {

@@ -7,17 +7,21 @@
 # cannot write is a usage error that says so and makes no file.
 #
 #   sheet_ops_equal_test.sh [--refuses 'OPTIONS']... [--saying TEXT] \
-#       REFERENCE_TOOL TOOL [RUNNER ARGS...]
+#       [--default-svg] REFERENCE_TOOL TOOL [RUNNER ARGS...]
 #
 # TOOL runs as `RUNNER ARGS... TOOL OPTIONS`; each --refuses gives options
-# that TOOL must refuse with status 2 and TEXT on standard error.
+# that TOOL must refuse with status 2 and TEXT on standard error. With
+# --default-svg, TOOL without --format writes sheet.svg, as a build without
+# PDF does.
 set -uo pipefail
 refusals=()
 saying=
+default_svg=false
 while [ $# -gt 0 ]; do
   case $1 in
     --refuses) refusals+=("$2"); shift 2 ;;
     --saying) saying=$2; shift 2 ;;
+    --default-svg) default_svg=true; shift ;;
     *) break ;;
   esac
 done
@@ -90,10 +94,39 @@ for args in "${cases[@]}"; do
   compare_both "$args"
 done
 
-for args in --help --version; do
-  run_both "$args"
-  compare_both "$args"
+# SVG documents too, one after another on standard output, and into files.
+svg_cases=(
+  "--seed 123456789"
+  "--seed 6 --rows 2 --cols 3 --mode 1 --answers --sheets 2"
+  "--seed 8 --mode 4 --draw-hands --answers --answer-style digits --dpi 150"
+  "--seed 1000 --rows 3 --cols 3 --landscape --paper letter --dpi 300"
+  "--seed 2 --rows 5 --cols 5 --page 200x300"
+)
+for args in "${svg_cases[@]}"; do
+  # shellcheck disable=SC2086
+  run_both --format svg -o - $args
+  compare_both "--format svg $args"
 done
+mkdir "$work/reference-svg" "$work/tool-svg"
+"$reference" --format svg --seed 42 --sheets 2 --answers -o "$work/reference-svg/s.svg" 2>/dev/null </dev/null
+"${runner[@]}" "$tool" --format svg --seed 42 --sheets 2 --answers -o "$work/tool-svg/s.svg" 2>/dev/null </dev/null
+diff -r "$work/reference-svg" "$work/tool-svg" >/dev/null || fail "--format svg -o FILE: the documents differ"
+if $default_svg; then
+  mkdir "$work/default"
+  (cd "$work/default" && "${runner[@]}" "$tool" --seed 42 </dev/null 2>/dev/null) ||
+    fail "without --format: exit status $?"
+  "$reference" --format svg --seed 42 -o "$work/default.svg" 2>/dev/null </dev/null
+  cmp -s "$work/default.svg" "$work/default/sheet.svg" || fail "without --format: no sheet.svg as SVG's"
+fi
+
+# The help lists what each build writes; all else in it is the same.
+run_both --help
+for side in reference tool; do
+  grep -v '^  --format ' "$work/$side.out" >"$work/$side.help" && mv "$work/$side.help" "$work/$side.out"
+done
+compare_both --help
+run_both --version
+compare_both --version
 
 # A file named with -o holds the same bytes too; a sheet that fails leaves
 # an existing file as it was, and makes no new one.

@@ -118,11 +118,10 @@ TEST(SvgTest, TextIsEscapedAndCentred) {
     c.font().Set("My \"Face\" & 'Co'", 12);
     c.TextOut(50, 25, "a&b<c>d\"e");
   });
-  EXPECT_THAT(svg, HasSubstr("<text x=\"50\" y=\"25\" font-size=\"12\" font-family=\"'My "
+  EXPECT_THAT(svg, HasSubstr("<text x=\"50\" y=\"29.554\" font-size=\"12\" font-family=\"'My "
                              "&quot;Face&quot; &amp; \\'Co\\'', IPAGothic, 'Noto Sans CJK JP', "
                              "'Hiragino Kaku Gothic ProN', 'Yu Gothic', 'MS Gothic', sans-serif\" "
-                             "text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"#000\" "
-                             "stroke=\"none\">"
+                             "text-anchor=\"middle\" fill=\"#000\" stroke=\"none\">"
                              "a&amp;b&lt;c&gt;d&quot;e</text>"));
 }
 

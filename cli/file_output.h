@@ -1,0 +1,29 @@
+// What the sheet tool's page formats share: the page the options ask for,
+// the names of a file a page, and closing the output with a word on where
+// it went.
+#ifndef QUORRIN_CLI_FILE_OUTPUT_H_
+#define QUORRIN_CLI_FILE_OUTPUT_H_
+
+#include "cli/options.h"
+#include "cli/output_target.h"
+#include "platform/paper.h"
+
+namespace quorrin::cli {
+
+// The paper's page at the resolution, or the printable area given outright
+// with --page, which is then the whole page: no margins.
+FilePage RequestedPage(const Options& options);
+
+// With keys the pages go sheet, key, sheet, key: sheet.png,
+// sheet-answers.png, sheet-2.png, sheet-2-answers.png, ...
+PieceNames PageNames(const Options& options);
+
+// Closes `output` after the sheets; a failure there fails the run too.
+ExitStatus Close(OutputTarget& output, ExitStatus status);
+
+// "quorrin-sheet: wrote 2 pictures to sheet.png" on standard error.
+void SayWhere(const OutputTarget& output, int pages, const char* what);
+
+}  // namespace quorrin::cli
+
+#endif  // QUORRIN_CLI_FILE_OUTPUT_H_

@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""The sheet tool's SVG renders like its PNG in two renderers of their own:
+rsvg-convert (librsvg) and headless Chromium. For each case both renderings
+are set beside the Qt PNG of the same sheet and page: at least 99% of the
+ink of each lies within 2 pixels of the other's ink.
+
+Also checks every document as a reader would: it parses as XML, holds no
+script and no reference outside itself, and each embedded picture decodes.
+
+    svg_render_test.py TOOL [CHROMIUM]
+"""
+import base64
+import io
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.dom.minidom
+
+from PIL import Image, ImageChops, ImageFilter
+
+CASES = [
+    # name, options, which file of the run
+    ("sheet", ["--seed", "11", "--dpi", "150"], "s.svg"),
+    ("key", ["--seed", "12", "--dpi", "150", "--answers"], "s-answers.svg"),
+    ("draw_hands", ["--seed", "13", "--dpi", "150", "--draw-hands", "--rows", "3", "--cols", "2"],
+     "s.svg"),
+    ("landscape", ["--seed", "14", "--dpi", "150", "--landscape", "--rows", "2", "--cols", "4"],
+     "s.svg"),
+    ("tiny_page", ["--seed", "15", "--page", "200x300", "--rows", "2", "--cols", "2"], "s.svg"),
+]
+INK = 128        # grey below this is ink
+REACH = 2        # pixels
+AGREEMENT = 0.99
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+def ink_of(image):
+    """A 1-bit image: 255 where there is ink."""
+    return image.convert("L").point(lambda v: 255 if v < INK else 0)
+
+
+def agreement(a, b):
+    """The share of a's ink that lies within REACH pixels of b's ink."""
+    a_ink = ink_of(a)
+    b_near = ink_of(b).filter(ImageFilter.MaxFilter(2 * REACH + 1))
+    total = a_ink.histogram()[255]
+    if total == 0:
+        return 1.0
+    missed = ImageChops.subtract(a_ink, b_near).histogram()[255]
+    return 1 - missed / total
+
+
+def check_document(name, path):
+    with open(path, "rb") as f:
+        text = f.read()
+    try:
+        document = xml.dom.minidom.parseString(text)
+    except Exception as error:  # noqa: BLE001 - any parse error fails the case
+        fail(f"{name}: not XML: {error}")
+        return
+    if document.getElementsByTagName("script"):
+        fail(f"{name}: holds a script")
+    for element in document.getElementsByTagName("*"):
+        for attribute in ("href", "xlink:href"):
+            value = element.getAttribute(attribute)
+            if value and not (value.startswith("#") or value.startswith("data:")):
+                fail(f"{name}: refers outside itself: {value[:60]}")
+    for kind, data in re.findall(rb'href="data:image/(png|jpeg);base64,([^"]*)"', text):
+        try:
+            Image.open(io.BytesIO(base64.b64decode(data))).load()
+        except Exception as error:  # noqa: BLE001
+            fail(f"{name}: an embedded {kind.decode()} does not decode: {error}")
+
+
+def render_chromium(chromium, svg, size, out, work):
+    width, height = size
+    page = os.path.join(work, "page.html")
+    with open(page, "w") as f:
+        f.write(f'<!doctype html><html><body style="margin:0;background:#fff">'
+                f'<img src="{os.path.basename(svg)}" '
+                f'style="display:block;width:{width}px;height:{height}px"></body></html>')
+    subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update",
+                    "--disable-sync", "--hide-scrollbars", "--force-device-scale-factor=1",
+                    f"--user-data-dir={os.path.join(work, 'profile')}",
+                    f"--window-size={width},{height}", f"--screenshot={out}",
+                    "file://" + page],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+
+
+def main():
+    tool = sys.argv[1]
+    chromium = sys.argv[2] if len(sys.argv) > 2 else None
+    with tempfile.TemporaryDirectory() as work:
+        for name, options, svg_file in CASES:
+            case = os.path.join(work, name)
+            os.mkdir(case)
+            subprocess.run([tool, *options, "--format", "svg", "-o", os.path.join(case, "s.svg")],
+                           check=True, stderr=subprocess.DEVNULL)
+            subprocess.run([tool, *options, "--format", "png", "-o", os.path.join(case, "s.png")],
+                           check=True, stderr=subprocess.DEVNULL)
+            svg = os.path.join(case, svg_file)
+            check_document(name, svg)
+            qt = Image.open(os.path.join(case, svg_file.replace(".svg", ".png")))
+            renders = {}
+            rsvg = os.path.join(case, "rsvg.png")
+            subprocess.run(["rsvg-convert", "-b", "white", "-w", str(qt.width), "-h",
+                            str(qt.height), svg, "-o", rsvg], check=True)
+            renders["rsvg"] = rsvg
+            if chromium:
+                shot = os.path.join(case, "chromium.png")
+                render_chromium(chromium, svg, qt.size, shot, case)
+                renders["chromium"] = shot
+            for renderer, path in renders.items():
+                image = Image.open(path).convert("RGB")
+                if image.size != qt.size:
+                    fail(f"{name}: {renderer} drew {image.size}, the PNG is {qt.size}")
+                    continue
+                for direction, a, b in (("svg in png", image, qt), ("png in svg", qt, image)):
+                    share = agreement(a, b)
+                    print(f"{name} {renderer} {direction}: {share:.4f}")
+                    if share < AGREEMENT:
+                        fail(f"{name}: {renderer}: only {share:.2%} of the ink ({direction}) "
+                             f"within {REACH} px")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
