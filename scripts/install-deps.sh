@@ -21,6 +21,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # artwork generator
   python3 python3-pil
+  # SVG sheets rendered by two renderers of their own for the tests
+  librsvg2-bin chromium
   # Windows: the cross toolchain (the -posix compilers have std::thread),
   # GoogleTest's source to build it with, and Wine to run the tests; Wine
   # sees printers only through libcups, and the printed pages are rendered
