@@ -28,7 +28,7 @@ mkdir "$small"
 # whole pages of 4 KiB.
 mount -t tmpfs -o size=96k tmpfs "$small" 2>/dev/null || skip "mounting a tmpfs needs root"
 
-for format in ops pdf png; do
+for format in ops pdf png svg; do
   run --seed 1 --format "$format" -o "$work/full"
   check "$format on a full device exits 1" test "$status" -eq 1
   check "$format on a full device gives the system's reason" \
@@ -59,6 +59,17 @@ check "png on a full disk names the picture that failed" \
 check "png keeps the first picture whole" \
   cmp -s "$small/sheet.png" <("$tool" --seed 1 --format png -o - 2>/dev/null)
 check "png keeps nothing of the second" test "$(ls "$small")" = sheet.png
+
+umount "$small"
+# SVG: one document is 52 KB, so the second does not fit.
+mount -t tmpfs -o size=96k tmpfs "$small"
+run --seed 1 --sheets 3 --format svg -o "$small/sheet.svg"
+check "svg on a full disk exits 1" test "$status" -eq 1
+check "svg on a full disk names the document that failed" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet-2.svg: No space left on device"
+check "svg keeps the first document whole" \
+  cmp -s "$small/sheet.svg" <("$tool" --seed 1 --format svg -o - 2>/dev/null)
+check "svg keeps nothing of the second" test "$(ls "$small")" = sheet.svg
 
 umount "$small"
 # PDF: a document is whole or not there; three sheets do not fit.

@@ -87,13 +87,14 @@ magic() {
     ops) printf 'begin-doc' ;;
     pdf) printf '%%PDF-' ;;
     png) printf '\211PNG' ;;
+    svg) printf '<?xml' ;;
   esac
 }
 starts_with_magic() {  # starts_with_magic FORMAT FILE
   [ "$(head -c "$(magic "$1" | wc -c)" "$2")" = "$(magic "$1")" ]
 }
 
-for format in ops pdf png; do
+for format in ops pdf png svg; do
   run --seed 1 --format "$format" -o -
   check "$format to standard output exits 0" test "$status" -eq 0
   check "$format to standard output is the $format itself" starts_with_magic "$format" "$work/out"
@@ -104,10 +105,13 @@ check "a PDF on standard output is whole" test "$(pdfinfo "$work/stdout.pdf" | s
 run --seed 1 --format png --sheets 2 -o -
 check "two pictures on standard output, one after the other" \
   test "$(grep -c -a 'IEND' "$work/out")" -eq 2
+run --seed 1 --format svg --sheets 2 -o -
+check "two SVG documents on standard output, one after the other" \
+  test "$(grep -c '^</svg>$' "$work/out")" -eq 2
 
 # A named pipe is written through, never replaced by a file.
 mkfifo "$work/fifo"
-for format in ops pdf png; do
+for format in ops pdf png svg; do
   timeout 30 cat "$work/fifo" >"$work/from-fifo" &
   reader=$!
   run --seed 1 --sheets 2 --format "$format" -o "$work/fifo"
