@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Whole-process cost of the default 4 x 3 sheet as a PDF and as a 600 dpi
-PNG, of a large grid (100 x 100 by default) in both, where the PNG's bands
-show, and of the display list at 12, 1,000 and 10,000 clocks: median wall
-time of several runs, peak memory (the largest resident set, getrusage),
-output size. The display list is written as it is made, so its peak should
-stay flat as the grid grows.
+"""Whole-process cost of the default 4 x 3 sheet as a PDF, as SVG and as a
+600 dpi PNG, of a large grid (100 x 100 by default) in all three, where the
+PNG's bands show, and of the display list at 12, 1,000 and 10,000 clocks:
+median wall time of several runs, peak memory (the largest resident set,
+getrusage), output size, and for SVG its element count. The display list
+and SVG are written as they are made, so their peak should stay flat as the
+grid grows.
 
     bench/sheet_output_bench.py [--tool build/release/cli/quorrin-sheet] [--runs 9]
                                 [--big-grid 100x100|none] [--big-runs 1]
@@ -47,15 +48,22 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for grid, rows, cols, runs in grids:
             seconds_of = {}
-            for fmt in ("pdf", "png"):
+            for fmt in ("pdf", "svg", "png"):
                 output = os.path.join(work, "sheet." + fmt)
                 seconds, megabytes, size = measure(
                     options.tool, runs,
                     ["--rows", rows, "--cols", cols, "--format", fmt, "-o", output], output)
                 seconds_of[fmt] = seconds
+                elements = ""
+                if fmt == "svg":
+                    with open(output, "rb") as f:
+                        document = f.read()
+                    count = document.count(b"<") - document.count(b"</") - document.count(b"<?")
+                    elements = f", {count} elements"
                 print(f"{grid} {fmt}: median {seconds:.3f} s, peak {megabytes:.1f} MB, "
-                      f"{size} bytes")
-            print(f"{grid} png/pdf time: {seconds_of['png'] / seconds_of['pdf']:.2f}")
+                      f"{size} bytes{elements}")
+            print(f"{grid} png/pdf time: {seconds_of['png'] / seconds_of['pdf']:.2f}, "
+                  f"svg/pdf time: {seconds_of['svg'] / seconds_of['pdf']:.2f}")
         for rows, cols in ((4, 3), (40, 25), (100, 100)):
             output = os.path.join(work, "sheet.ops")
             seconds, megabytes, size = measure(
