@@ -63,22 +63,7 @@ ExitStatus WritePdf(const Options& options) {
 
 ExitStatus WritePng(const Options& options) {
   const auto application = StartFontSupport(options);
-  OutputTarget output(options.output_path.value_or("sheet.png"),
-                      OutputTarget::Layout::kFilePerPiece, OutputTarget::Hold::kNone,
-                      PageNames(options));
-  const BuiltinPictures pictures;
-  try {
-    PngPrinter printer(output, RequestedPage(options));
-    const ExitStatus status =
-        Close(output, RunSheets(options, printer, pictures, [](const auto&, Page) {}));
-    if (status == ExitStatus::kDone && printer.pages() > 0) {
-      SayWhere(output, printer.pages(), "picture");
-    }
-    return status;
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-    return ExitStatus::kSheetFailed;
-  }
+  return WritePageFiles<PngPrinter>(options, "sheet.png", "picture");
 }
 
 }  // namespace
