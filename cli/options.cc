@@ -4,8 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "cli/output_formats.h"
-
 namespace quorrin::cli {
 namespace {
 
@@ -167,53 +165,6 @@ Options ParseOptions(std::span<const std::string> args) {
     throw UsageError("--answer-style: only with --answers or --draw-hands");
   }
   return options;
-}
-
-std::string HelpText(std::span<const OutputFormat> formats) {
-  const std::string_view default_name = DefaultFormat(formats).name;
-  std::string text = R"(Usage: quorrin-sheet [OPTION]...
-Draws clock-reading practice sheets and writes them to files, a printer, or
-as the list of their drawing calls.
-
-  --rows TEXT     clocks down the page, read like the window's field (default 4)
-  --cols TEXT     clocks across the page (default 3)
-  --mode N        how fine the times are (default 5):
-                  0 on the hour, 1 half past, 2 either, 3 ten-minute steps,
-                  4 five-minute steps, 5 any minute; other values give whole hours
-  --paper a4|letter   paper size (default a4)
-  --landscape     turn the paper
-  --dpi D         resolution in dots per inch (default 600, at most 2400)
-  --page WxH      printable area in device pixels, instead of the paper's
-                  (a4 at 600 dpi gives 4760x6814)
-  --sheets K      draw K sheets in a row, as K clicks would (default 1)
-  --seed S        the seed counter reads S, S+1, S+2, ... (0 to 4294967295);
-                  without it the system's counter is read
-  --answers       follow each sheet with its answer key: the same clocks
-                  with each time written between its brackets
-  --draw-hands    clocks without hands, each time written under it, for the
-                  child to draw the hands; with --answers the key has them
-  --answer-style kana|kanji|digits   how times are written: 3じ20ぷん,
-                  3時20分 or 3:20 (default kana)
-)";
-  for (const OutputFormat& format : formats) {
-    text += "  --format ";
-    text += format.name;
-    text += "    ";
-    text += format.help;
-    if (format.name == default_name) text += " (the default)";
-    text += '\n';
-  }
-  text += R"(  -o, --output FILE   where to write; - for standard output
-  --printer [NAME]    print instead: on the default printer, or on queue NAME;
-                      one job of one page a sheet
-  --list-printers     list the printers, the default marked with *
-  -h, --help      show this text
-  --version       show the version
-
-Exit status: 0 done, 1 a sheet failed (its message on standard error),
-2 the command line could not be read.
-)";
-  return text;
 }
 
 }  // namespace quorrin::cli

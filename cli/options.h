@@ -53,11 +53,6 @@ class UsageError : public std::runtime_error {
 // args excludes the program name.
 Options ParseOptions(std::span<const std::string> args);
 
-// The formats listed are the build's (output_formats.h), the default one
-// first among pdf and svg.
-struct OutputFormat;
-std::string HelpText(std::span<const OutputFormat> formats);
-
 }  // namespace quorrin::cli
 
 #endif  // QUORRIN_CLI_OPTIONS_H_

@@ -34,6 +34,9 @@ const OutputFormat* FindFormat(std::span<const OutputFormat> formats, std::strin
 // "ops and svg", "pdf, png, ops and svg".
 std::string FormatNames(std::span<const OutputFormat> formats);
 
+// --help, listing `formats` and marking the default.
+std::string HelpText(std::span<const OutputFormat> formats);
+
 }  // namespace quorrin::cli
 
 #endif  // QUORRIN_CLI_OUTPUT_FORMATS_H_
