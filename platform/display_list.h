@@ -7,6 +7,13 @@
 //   stretchdraw L T R B PIC      PIC empty for a holder without a picture
 //   font FACE HEIGHT | text X Y TEXT      FACE may hold blanks; TEXT is the
 //                                         rest of the line
+//
+// After a sheet's end-doc the sheet tool writes its clocks' times, one line
+// a clock in drawing order, clock number K from 1, HOUR 0 to 11, MINUTE 0 to
+// 59 (cli/ops_output.cc). They are not drawing calls, and the reader skips
+// them:
+//
+//   time K HOUR MINUTE
 #ifndef QUORRIN_PLATFORM_DISPLAY_LIST_H_
 #define QUORRIN_PLATFORM_DISPLAY_LIST_H_
 
