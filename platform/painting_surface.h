@@ -58,6 +58,11 @@ class PaintingSurface : public Surface {
   // Black, one line, at least 1 pixel high, at least one character.
   virtual void PaintText(Point at, std::string_view text, const FontState& font) = 0;
 
+  // What was selected last, for the Paint calls: each is called only after
+  // its SelectPen or SelectBrush.
+  const PenState& selected_pen() const { return *pen_; }
+  const BrushState& selected_brush() const { return *brush_; }
+
  private:
   void UsePen(const PenState& pen);
   void UseBrush(const BrushState& brush);

@@ -147,18 +147,18 @@ void SvgSurface::Flush(bool always) {
   out_.clear();
 }
 
-void SvgSurface::SelectPen(const PenState& pen) {
-  EndPath();
-  pen_ = pen;
-}
+// A new pen ends the path of the old one's lines.
+void SvgSurface::SelectPen(const PenState&) { EndPath(); }
 
-void SvgSurface::SelectBrush(const BrushState& brush) { brush_ = brush; }
+// Written with each polygon.
+void SvgSurface::SelectBrush(const BrushState&) {}
 
 // Black is the group's stroke.
 void SvgSurface::WriteStroke() {
-  if (pen_.color != Color::kBlack) out_ += " stroke=\"#fff\"";
+  const PenState& pen = selected_pen();
+  if (pen.color != Color::kBlack) out_ += " stroke=\"#fff\"";
   out_ += " stroke-width=\"";
-  Put(out_, pen_.width == 0 ? 1 : pen_.width);
+  Put(out_, pen.width == 0 ? 1 : pen.width);
   out_ += '"';
 }
 
@@ -191,7 +191,7 @@ void SvgSurface::PaintLine(Point from, Point to) {
 void SvgSurface::PaintPolygon(std::span<const Point> points) {
   EndPath();
   out_ += "<path fill=\"";
-  out_ += ColourOf(brush_.color);
+  out_ += ColourOf(selected_brush().color);
   out_ += '"';
   WriteStroke();
   out_ += " d=\"m";

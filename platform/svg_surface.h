@@ -65,8 +65,6 @@ class SvgSurface final : public PaintingSurface {
 
   OutputSink& sink_;
   std::string out_;  // not yet written to the sink
-  PenState pen_;
-  BrushState brush_;
   bool path_open_ = false;
   Point path_end_{};                    // where the open path's last piece ended
   PictureCache<std::string> pictures_;  // each picture's symbol id

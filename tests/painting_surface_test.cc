@@ -11,6 +11,7 @@
 
 #include "platform/picture_cache.h"
 #include "tests/surface_cases.h"
+#include "tests/test_support.h"
 
 namespace quorrin {
 namespace {
@@ -56,7 +57,7 @@ TEST_P(NothingReachesTheBackend, ForACallThatPaintsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NothingReachesTheBackend, ::testing::ValuesIn(test::NothingCases()),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
+                         test::ByName());
 
 TEST(PaintingSurfaceTest, SelectsAPenOrBrushOnlyWhenItChanges) {
   RecordedSurface surface;

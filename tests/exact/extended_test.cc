@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/test_support.h"
 #include "worksheet/u128.h"
 
 namespace quorrin {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"zero_plus_a_value", Op::kAdd, Extended(), kThird, kThird},
         OpCase{"zero_minus_a_value", Op::kSubtract, Extended(), kThird,
                X(0xBFFD, 0xAAAA'AAAA'AAAA'AAAB)}),
-    [](const auto& test_case) { return std::string(test_case.param.name); });
+    test::ByName());
 
 TEST(ExtendedTest, IntegersConvertExactly) {
   EXPECT_EQ(Extended(0), Extended());
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<int64_t>::min()},
                       RoundCase{"beyond_two_to_the_63", X(0x403E, 0x8110'3CB9'FB22'0000),
                                 std::numeric_limits<int64_t>::min()}),
-    [](const auto& test_case) { return std::string(test_case.param.name); });
+    test::ByName());
 
 TEST(ExtendedTest, ResultsOutsideTheNormalRangeAreRefused) {
   const Extended huge = X(0x7FFE, 0x8000'0000'0000'0000);

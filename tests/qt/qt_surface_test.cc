@@ -187,7 +187,7 @@ TEST_P(QtSurfaceNothingTest, LeavesThePageBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QtSurfaceNothingTest, ::testing::ValuesIn(test::NothingCases()),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
+                         test::ByName());
 
 TEST(QtSurfaceTest, CoordinatesFarOffThePageAreClippedNotLost) {
   constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 2;

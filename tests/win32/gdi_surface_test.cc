@@ -12,6 +12,7 @@
 #include "platform/graphic.h"
 #include "platform/win32/gdi_surface_win32.h"
 #include "tests/surface_cases.h"
+#include "tests/test_support.h"
 
 namespace quorrin {
 namespace {
@@ -116,7 +117,7 @@ TEST_P(GdiSurfaceNothingTest, LeavesThePageBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GdiSurfaceNothingTest, ::testing::ValuesIn(test::NothingCases()),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
+                         test::ByName());
 
 TEST(GdiSurface, PolygonsAreFilledWithTheBrushAndOutlinedWithThePen) {
   Page page;
