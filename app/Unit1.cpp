@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
 #include "app/Unit1_design.h"
+#include "app/lesson.h"
 #include "platform/seed_counter.h"
 #include "platform/ui/application_printer.h"
 #include "platform/ui/busy_cursor.h"
-#include "worksheet/worksheet_command.h"
 
 namespace quorrin {
 namespace {
@@ -63,8 +63,8 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   std::array<const Graphic*, kBuiltinPictures.size()> graphics{};
   const auto holders = PictureHolders(*Form1);
   for (size_t i = 0; i < holders.size(); ++i) graphics[i] = holders[i]->Picture()->Graphic();
-  PrintWorksheet(ApplicationPrinter(), settings, SheetPicturesFrom(graphics),
-                 ProgramProblemTimes());
+  PrintChosenLesson(ApplicationPrinter(), settings, SheetPicturesFrom(graphics),
+                    ProgramProblemTimes());
 }
 
 void TForm1::Button2Click(TObject* /*Sender*/) { PrinterSetupDialog1->Execute(); }

@@ -23,9 +23,7 @@ class StreamingPrinter final : public RecordingPrinter {
   void Commit(const std::vector<ProblemTime>& times) {
     line_.clear();
     for (size_t i = 0; i < times.size(); ++i) {
-      line_.append("time ").append(std::to_string(i + 1));
-      line_.append(" ").append(std::to_string(times[i].hour));
-      line_.append(" ").append(std::to_string(times[i].minute)).append("\n");
+      AppendTimeRecord(static_cast<int64_t>(i) + 1, {times[i].hour, times[i].minute}, line_);
     }
     output_.Write(line_);
     output_.Commit();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/messages.h"
+
 namespace quorrin::cli {
 namespace {
 
@@ -20,7 +22,7 @@ template <typename Int>
 Int RequireInteger(std::string_view option, std::string_view text, Int minimum) {
   const std::optional<Int> value = ParseInteger<Int>(text);
   if (!value || *value < minimum) {
-    throw UsageError(std::string(option) + ": not a number in range: '" + std::string(text) + "'");
+    throw UsageError(messages::NotANumberInRange(option, text));
   }
   return *value;
 }
@@ -32,8 +34,7 @@ void ParsePage(std::string_view text, Options& options) {
   const auto height =
       x == std::string_view::npos ? std::nullopt : ParseInteger<int32_t>(text.substr(x + 1));
   if (!width || !height || *width < 1 || *height < 1) {
-    throw UsageError("--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '" +
-                     std::string(text) + "'");
+    throw UsageError(messages::NotAPageSize(text));
   }
   options.page_width = *width;
   options.page_height = *height;
@@ -43,19 +44,23 @@ void ParsePage(std::string_view text, Options& options) {
 // say (output_formats.h).
 void ParseFormat(std::string_view text, Options& options) {
   if (text != "pdf" && text != "png" && text != "ops" && text != "svg") {
-    throw UsageError("--format: unknown format '" + std::string(text) + "'");
+    throw UsageError(messages::UnknownFormat(text));
   }
   options.format = text;
 }
 
 void ParsePaper(std::string_view text, Options& options) {
-  if (text == "a4" || text == "A4") {
-    options.paper = PaperSize::kA4;
-  } else if (text == "letter") {
-    options.paper = PaperSize::kLetter;
-  } else {
-    throw UsageError("--paper: expected a4 or letter, not '" + std::string(text) + "'");
+  const std::optional<PaperSize> paper = FindPaper(text);
+  if (!paper) {
+    const std::span<const Paper> papers = Papers();
+    std::string names;
+    for (size_t i = 0; i < papers.size(); ++i) {
+      if (i > 0) names += i + 1 == papers.size() ? " or " : ", ";
+      names += papers[i].key;
+    }
+    throw UsageError("--paper: expected " + names + ", not '" + std::string(text) + "'");
   }
+  options.paper = *paper;
 }
 
 // Beyond this a page image no longer fits in memory comfortably.
@@ -64,7 +69,7 @@ constexpr int32_t kMaxDpi = 2400;
 void ParseDpi(std::string_view name, std::string_view text, Options& options) {
   options.dpi = RequireInteger<int32_t>(name, text, 1);
   if (options.dpi > kMaxDpi) {
-    throw UsageError("--dpi: at most " + std::to_string(kMaxDpi) + ", not " + std::string(text));
+    throw UsageError(messages::DpiTooHigh(kMaxDpi, text));
   }
 }
 
@@ -76,8 +81,7 @@ void ParseAnswerStyle(std::string_view text, Options& options) {
   } else if (text == "digits") {
     options.answer_style = AnswerStyle::kDigits;
   } else {
-    throw UsageError("--answer-style: expected kana, kanji or digits, not '" + std::string(text) +
-                     "'");
+    throw UsageError(messages::UnknownAnswerStyle(text));
   }
 }
 
@@ -151,10 +155,10 @@ Options ParseOptions(std::span<const std::string> args) {
     }
     const auto found = ValueOptions().find(name);
     if (found == ValueOptions().end()) {
-      throw UsageError("unknown option '" + std::string(arg) + "'");
+      throw UsageError(messages::UnknownOption(arg));
     }
     if (!value) {
-      if (i + 1 == args.size()) throw UsageError(std::string(name) + ": needs a value");
+      if (i + 1 == args.size()) throw UsageError(messages::NeedsAValue(name));
       value = args[++i];
     }
     found->second(name, *value, options);
@@ -162,7 +166,7 @@ Options ParseOptions(std::span<const std::string> args) {
   }
   // A style with nothing to write would be silently ignored.
   if (answer_style_given && !options.answers && !options.draw_hands) {
-    throw UsageError("--answer-style: only with --answers or --draw-hands");
+    throw UsageError(messages::kAnswerStyleAlone);
   }
   return options;
 }

@@ -55,14 +55,16 @@ as the list of their drawing calls.
   --mode N        how fine the times are (default 5):
                   0 on the hour, 1 half past, 2 either, 3 ten-minute steps,
                   4 five-minute steps, 5 any minute; other values give whole hours
-  --paper a4|letter   paper size (default a4)
+  --paper NAME    paper: a4 (the default), b5, a3, b4 (JIS B5 and B4) or letter
   --landscape     turn the paper
   --dpi D         resolution in dots per inch (default 600, at most 2400)
   --page WxH      printable area in device pixels, instead of the paper's
                   (a4 at 600 dpi gives 4760x6814)
   --sheets K      draw K sheets in a row, as K clicks would (default 1)
-  --seed S        the seed counter reads S, S+1, S+2, ... (0 to 4294967295);
-                  without it the system's counter is read
+  --seed S        reproducible sheets: the seed counter reads S, S+1, S+2, ...
+                  (0 to 4294967295), one step a reading, so the times fall
+                  into a pattern and look less random than without it, when
+                  the system's counter is read, as in the window
   --answers       follow each sheet with its answer key: the same clocks
                   with each time written between its brackets
   --draw-hands    clocks without hands, each time written under it, for the

@@ -4,8 +4,6 @@
 
 #include "platform/count.h"
 #include "platform/seed_counter.h"
-#include "worksheet/lesson_sheets.h"
-#include "worksheet/worksheet_command.h"
 
 namespace quorrin::cli {
 namespace {
@@ -38,16 +36,12 @@ ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPict
       .cols = ReadCount(options.cols_text),
       .time_mode = [mode = options.mode] { return mode; },
   };
+  const LessonPlan plan{.draw_hands = options.draw_hands,
+                        .answer_key = options.answers,
+                        .style = options.answer_style};
   for (int32_t sheet = 0; sheet < options.sheets; ++sheet) {
     try {
-      const std::vector<ProblemTime> shown =
-          options.draw_hands ? PrintDrawHandsSheet(printer, settings, pictures.sheet(), times,
-                                                   options.answer_style)
-                             : PrintWorksheet(printer, settings, pictures.sheet(), times);
-      done(shown, Page::kSheet);
-      if (!options.answers) continue;
-      PrintAnswerKey(printer, settings, pictures.sheet(), shown, options.answer_style);
-      done(shown, Page::kAnswerKey);
+      PrintLesson(printer, settings, pictures.sheet(), times, plan, done);
     } catch (const std::exception& failure) {
       ReportFailure(failure);
       return ExitStatus::kSheetFailed;

@@ -10,15 +10,16 @@
 #include "cli/sheet_pictures.h"
 #include "platform/paper.h"
 #include "platform/printer.h"
+#include "worksheet/lesson_sheets.h"
 #include "worksheet/problem_time.h"
 
 namespace quorrin::cli {
 
-enum class Page { kSheet, kAnswerKey };
+using Page = LessonPage;
 
 // Called after each page that succeeded, with its clocks' times: a sheet,
 // and with --answers its key right after it.
-using SheetDone = std::function<void(const std::vector<ProblemTime>& times, Page page)>;
+using SheetDone = LessonPageDone;
 
 // Stops at the first page that fails, with its message on standard error;
 // the pages before it have been handed to `done`. A sheet is the window's

@@ -93,6 +93,12 @@ DisplayOp ParseText(std::string_view line) {
 
 }  // namespace
 
+void AppendTimeRecord(int64_t number, const ClockTime& time, std::string& out) {
+  out.append("time ").append(std::to_string(number));
+  out.append(" ").append(std::to_string(time.hour));
+  out.append(" ").append(std::to_string(time.minute)).append("\n");
+}
+
 void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::string& out) {
   using Kind = DisplayOp::Kind;
   switch (op.kind) {

@@ -60,6 +60,15 @@ using PictureNamer = std::function<std::string_view(const Graphic*)>;
 // Finds the picture for a name; returns null for "" or an unknown name.
 using PictureFinder = std::function<const Graphic*(std::string_view)>;
 
+// A clock's time as its "time" record gives it.
+struct ClockTime {
+  int32_t hour = 0;    // 0 to 11
+  int32_t minute = 0;  // 0 to 59
+};
+
+// Appends the "time" record (with its newline) of clock `number`, from 1.
+void AppendTimeRecord(int64_t number, const ClockTime& time, std::string& out);
+
 // Appends one line (with its newline) for the op.
 void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::string& out);
 std::string FormatDisplayList(const DisplayList& list, const PictureNamer& name_of);

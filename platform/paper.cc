@@ -8,27 +8,39 @@
 namespace quorrin {
 namespace {
 
-struct MilliInches {
-  int64_t width;
-  int64_t height;
+// A4 is taken as 8.267 x 11.69 inches, the others as their millimetres to
+// two decimals of an inch, as drivers list them.
+constexpr Paper kPapers[] = {
+    {PaperSize::kA4, "a4", "A4", 210, 297, 8267, 11690},
+    {PaperSize::kB5, "b5", "B5 (JIS)", 182, 257, 7170, 10120},
+    {PaperSize::kA3, "a3", "A3", 297, 420, 11690, 16540},
+    {PaperSize::kB4, "b4", "B4 (JIS)", 257, 364, 10120, 14330},
+    {PaperSize::kLetter, "letter", "Letter", 216, 279, 8500, 11000},
 };
-
-MilliInches Size(PaperSize paper) {
-  switch (paper) {
-    case PaperSize::kLetter:
-      return {8500, 11000};
-    case PaperSize::kA4:
-      break;
-  }
-  return {8267, 11690};
-}
 
 }  // namespace
 
+std::span<const Paper> Papers() { return kPapers; }
+
+const Paper& PaperOf(PaperSize size) {
+  for (const Paper& paper : kPapers) {
+    if (paper.size == size) return paper;
+  }
+  return kPapers[0];
+}
+
+std::optional<PaperSize> FindPaper(std::string_view name) {
+  for (const Paper& paper : kPapers) {
+    if (name == paper.key || name == paper.label) return paper.size;
+  }
+  return std::nullopt;
+}
+
 PageArea PaperArea(PaperSize paper, int32_t dpi, bool landscape) {
-  const MilliInches size = Size(paper);
-  PageArea area{static_cast<int32_t>(size.width * dpi / 1000),
-                static_cast<int32_t>(size.height * dpi / 1000)};
+  const Paper& size = PaperOf(paper);
+  // 64 bits: 16540 thousandths at 2^31 dpi would not fit in 32.
+  PageArea area{static_cast<int32_t>(int64_t{size.width_milli_inches} * dpi / 1000),
+                static_cast<int32_t>(int64_t{size.height_milli_inches} * dpi / 1000)};
   if (landscape) std::swap(area.width, area.height);
   return area;
 }

@@ -4,10 +4,34 @@
 #define QUORRIN_PLATFORM_PAPER_H_
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace quorrin {
 
-enum class PaperSize { kA4, kLetter };
+// B4 and B5 are the JIS sizes that Japanese schools print on (257 x 364 and
+// 182 x 257 mm), not ISO's.
+enum class PaperSize { kA4, kLetter, kA3, kB4, kB5 };
+
+struct Paper {
+  PaperSize size;
+  std::string_view key;    // the sheet tool's --paper name: "a4", "b5"
+  std::string_view label;  // for people and print systems: "A4", "B5 (JIS)"
+  // Its true size, for style sheets and print dialogs.
+  int32_t width_mm;
+  int32_t height_mm;
+  // Its size as drivers round it, in thousandths of an inch: what the
+  // printable areas below are computed from.
+  int32_t width_milli_inches;
+  int32_t height_milli_inches;
+};
+
+// Every paper, in the order the printer setup offers them.
+std::span<const Paper> Papers();
+const Paper& PaperOf(PaperSize size);
+// By its key or its label, as written above; nothing for any other name.
+std::optional<PaperSize> FindPaper(std::string_view name);
 
 struct PageArea {
   int32_t width = 0;   // device pixels

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/display_list.h"
+#include "platform/display_op_recorder.h"
 #include "platform/printer.h"
 
 namespace quorrin {
@@ -41,34 +42,10 @@ class RecordingPrinter : public Printer {
   virtual void Record(const DisplayOp& op) { ops_.push_back(op); }
 
  private:
-  // Fills one op in place for each call, so that recording a call costs no
-  // allocation once the op's buffers have grown.
-  class Recorder final : public Surface {
-   public:
-    explicit Recorder(RecordingPrinter& printer) : printer_(printer) {}
-    void PenWidthAssigned(int32_t value) override;
-    void PenColorAssigned(Color color) override;
-    void BrushAssigned(const BrushState& brush) override;
-    void FontAssigned(const FontState& font) override;
-    void MovedTo(Point to) override;
-    void Line(Point from, Point to, const PenState& pen) override;
-    void Polygon(std::span<const Point> points, const PenState& pen,
-                 const BrushState& brush) override;
-    void StretchDraw(const Rect& rect, const Graphic* graphic) override;
-    void Text(Point at, std::string_view text, const FontState& font) override;
-
-   private:
-    DisplayOp& Fresh(DisplayOp::Kind kind);
-    void RecordAt(DisplayOp::Kind kind, Point p);
-
-    RecordingPrinter& printer_;
-    DisplayOp op_;
-  };
-
   int32_t page_width_;
   int32_t page_height_;
   DisplayList ops_;
-  Recorder recorder_{*this};
+  DisplayOpRecorder recorder_{[this](const DisplayOp& op) { Record(op); }};
   int completed_jobs_ = 0;
   int cancelled_jobs_ = 0;
 };

@@ -33,6 +33,10 @@ packages=(
   g++-aarch64-linux-gnu qemu-user
   # wasm: emscripten (with clang, lld and binaryen) and node to run its programs
   emscripten nodejs
+  # the browser build: the written times' font subset; the page's tests
+  # drive the chromium above with playwright-core, from npm (npm ci), with
+  # the machine's own node and npm
+  python3-fonttools
 )
 
 missing=()

@@ -83,6 +83,22 @@ TEST(OptionsTest, KeysDrawTheHandsAndHowTimesAreWritten) {
   EXPECT_EQ(Parse({"--answers", "--answer-style", "kana"}).answer_style, AnswerStyle::kKana);
 }
 
+TEST(OptionsTest, EveryPaperByItsName) {
+  const struct {
+    const char* name;
+    PaperSize paper;
+  } kCases[] = {{"a4", PaperSize::kA4},     {"A4", PaperSize::kA4}, {"b5", PaperSize::kB5},
+                {"a3", PaperSize::kA3},     {"b4", PaperSize::kB4}, {"letter", PaperSize::kLetter},
+                {"Letter", PaperSize::kLetter}};
+  for (const auto& c : kCases) EXPECT_EQ(Parse({"--paper", c.name}).paper, c.paper) << c.name;
+  try {
+    Parse({"--paper", "a5"});
+    ADD_FAILURE() << "a5 taken";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(), "--paper: expected a4, b5, a3, b4 or letter, not 'a5'");
+  }
+}
+
 TEST(OptionsTest, UnreadableCommandLines) {
   const std::vector<std::vector<std::string>> kBad = {{"--colour"},
                                                       {"--page", "0x5"},
@@ -103,6 +119,35 @@ TEST(OptionsTest, UnreadableCommandLines) {
                                                       {"--draw-hands", "--answer-style", ""}};
   for (const auto& args : kBad) {
     EXPECT_THROW(ParseOptions(args), UsageError) << args[0];
+  }
+}
+
+// The one line the user reads names the option as written before any "="
+// and quotes the value as given.
+TEST(OptionsTest, EachRefusalSaysWhichOptionAndWhy) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } kCases[] = {
+      {{"--colour"}, "unknown option '--colour'"},
+      {{"--colour=red"}, "unknown option '--colour=red'"},
+      {{"--rows"}, "--rows: needs a value"},
+      {{"--seed=-1"}, "--seed: not a number in range: '-1'"},
+      {{"--sheets", "0"}, "--sheets: not a number in range: '0'"},
+      {{"--page", "0x5"}, "--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '0x5'"},
+      {{"--format=gif"}, "--format: unknown format 'gif'"},
+      {{"--dpi", "2401"}, "--dpi: at most 2400, not 2401"},
+      {{"--answers", "--answer-style", "Kana"},
+       "--answer-style: expected kana, kanji or digits, not 'Kana'"},
+      {{"--answer-style", "kanji"}, "--answer-style: only with --answers or --draw-hands"},
+  };
+  for (const auto& c : kCases) {
+    try {
+      ParseOptions(c.args);
+      ADD_FAILURE() << c.args[0] << " taken";
+    } catch (const UsageError& error) {
+      EXPECT_STREQ(error.what(), c.says);
+    }
   }
 }
 

@@ -18,10 +18,30 @@ TEST(PaperTest, PrintableAreasOfTheLaserPrinter) {
       {PaperSize::kLetter, 600, true, {6400, 4900, 100, 100}},
       {PaperSize::kA4, 300, false, {2380, 3407, 50, 50}},
       {PaperSize::kA4, 1200, false, {9520, 13628, 200, 200}},
+      // The JIS B sizes and A3: 7.17 x 10.12, 10.12 x 14.33, 11.69 x 16.54 in.
+      {PaperSize::kB5, 600, false, {4102, 5872, 100, 100}},
+      {PaperSize::kB4, 600, true, {8398, 5872, 100, 100}},
+      {PaperSize::kA3, 600, false, {6814, 9724, 100, 100}},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(PrintableArea(c.paper, c.dpi, c.landscape), c.area)
         << static_cast<int>(c.paper) << " at " << c.dpi << (c.landscape ? " landscape" : "");
+  }
+}
+
+TEST(PaperTest, NamesFindTheirPaperBothWays) {
+  for (const Paper& paper : Papers()) {
+    EXPECT_EQ(FindPaper(paper.key), paper.size) << paper.key;
+    EXPECT_EQ(FindPaper(paper.label), paper.size) << paper.label;
+    EXPECT_EQ(PaperOf(paper.size).key, paper.key);
+    // Upright, and the driver's inches within a millimetre of the paper.
+    EXPECT_LT(paper.width_mm, paper.height_mm) << paper.key;
+    EXPECT_NEAR(paper.width_milli_inches * 0.0254, paper.width_mm, 1.0) << paper.key;
+    EXPECT_NEAR(paper.height_milli_inches * 0.0254, paper.height_mm, 1.0) << paper.key;
+  }
+  EXPECT_EQ(FindPaper("b5"), PaperSize::kB5);
+  for (std::string_view unknown : {"", "B5", "a5", "A4 ", "jis-b5"}) {
+    EXPECT_EQ(FindPaper(unknown), std::nullopt) << unknown;
   }
 }
 

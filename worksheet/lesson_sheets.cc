@@ -29,4 +29,17 @@ void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
       });
 }
 
+std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& settings,
+                                     const SheetPictures& pictures, ProblemTimes& times,
+                                     const LessonPlan& plan, const LessonPageDone& done) {
+  std::vector<ProblemTime> shown =
+      plan.draw_hands ? PrintDrawHandsSheet(printer, settings, pictures, times, plan.style)
+                      : PrintWorksheet(printer, settings, pictures, times);
+  if (done) done(shown, LessonPage::kSheet);
+  if (!plan.answer_key) return shown;
+  PrintAnswerKey(printer, settings, pictures, shown, plan.style);
+  if (done) done(shown, LessonPage::kAnswerKey);
+  return shown;
+}
+
 }  // namespace quorrin

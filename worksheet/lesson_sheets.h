@@ -4,6 +4,7 @@
 #ifndef QUORRIN_WORKSHEET_LESSON_SHEETS_H_
 #define QUORRIN_WORKSHEET_LESSON_SHEETS_H_
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,27 @@ std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSe
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
                     AnswerStyle style);
+
+// What a lesson prints for one request: the window's sheet or the
+// draw-the-hands sheet, and maybe its answer key.
+struct LessonPlan {
+  bool draw_hands = false;  // the draw-the-hands sheet instead of the window's
+  bool answer_key = false;  // the sheet's answer key after it, a job of its own
+  AnswerStyle style = AnswerStyle::kKana;  // how the written times read
+};
+
+enum class LessonPage { kSheet, kAnswerKey };
+
+// Told after each page that succeeded, with the times its clocks show.
+using LessonPageDone =
+    std::function<void(const std::vector<ProblemTime>& times, LessonPage page)>;
+
+// Prints what the plan asks for: the sheet, then its key if asked. Fails as
+// the pages do; the key is only tried once its sheet has succeeded, and a
+// failed key leaves the sheet printed. Gives back the sheet's times.
+std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& settings,
+                                     const SheetPictures& pictures, ProblemTimes& times,
+                                     const LessonPlan& plan, const LessonPageDone& done = {});
 
 }  // namespace quorrin
 
