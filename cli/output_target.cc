@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 #ifdef _WIN32
 #include "cli/posix_files_win32.h"  // last: it stands in for POSIX calls
@@ -24,7 +25,7 @@ namespace {
 constexpr size_t kBufferBytes = 64 << 10;
 
 [[noreturn]] void Fail(const std::string& name, int error) {
-  throw Error("cannot write " + name + ": " + std::strerror(error));
+  throw Error(messages::CannotWrite(name, std::strerror(error)));
 }
 
 // 0 or the errno of the write that failed.

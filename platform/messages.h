@@ -1,9 +1,40 @@
-// The platform's Japanese message table: every text a failure can show the
-// user. Kept in one place so the wording never drifts between callers.
+// Every text a thrown failure shows the user, kept in one place so that the
+// wording never drifts between callers. Two users read them:
+//
+// - The window speaks Japanese. Its error box shows a failure's what(), a
+//   full stop added (platform/ui/error_text.h). The sheet's own failures (a
+//   zero count, too many clocks, the printer, the print service) come from
+//   the worksheet command that the sheet tool runs too, so the tool writes
+//   them in the same Japanese.
+// - The sheet tool's own failures, a command line it cannot read and a file
+//   it cannot write, are in English, like its --help and its manual page.
+//   The tool puts "quorrin-sheet: " before each, and " (try --help)" after a
+//   command line's.
+//
+// A programmer's failure, which no input can reach, has no text here: it
+// stays in English where it is thrown, for the developer who reads it, and
+// says what went wrong in the code. These are
+// - every std::logic_error: an extended value out of range, an angle the
+//   cosine table lacks, a form whose design and class disagree, a build of
+//   the sheet tool without SVG;
+// - the checks that guard a caller, not an input: an answer key given fewer
+//   times than its sheet has clocks, a line break in a font face or in a
+//   line of text (the sheet writes only its times), a page of more than
+//   2^32 polygon corners (a sheet has at most 10,000 clocks), a file page
+//   below 1 dpi or one pixel (the tool's options allow neither), a display
+//   list that does not parse (only the tests and the fuzzer read one);
+// - the picture readers' errors, and a design naming a picture that was
+//   not built in: the program reads only the pictures built into it, and
+//   the tests decode each of them.
 #ifndef QUORRIN_PLATFORM_MESSAGES_H_
 #define QUORRIN_PLATFORM_MESSAGES_H_
 
+#include <string>
+#include <string_view>
+
 namespace quorrin::messages {
+
+// --- Japanese: the window, and the sheet in the sheet tool ---
 
 inline constexpr char kDivisionByZero[] = "ゼロによる除算";
 inline constexpr char kPrinting[] = "現在印刷中です";
@@ -15,6 +46,42 @@ inline constexpr char kTooManyClocks[] = "問題数が多すぎます";
 // Our own: a print server that takes no connection, or does not answer.
 inline constexpr char kNoPrintService[] = "印刷サービスに接続できません";
 inline constexpr char kPrintServiceNotAnswering[] = "印刷サービスが応答しません";
+inline constexpr char kSheetMayStillPrint[] = "シートは後から印刷されることがあります";
+
+// --- English: the sheet tool's own failures ---
+
+// A file or stream that cannot be written; `name` as the user gave it (or
+// "standard output"), `reason` the system's, as in
+// "cannot write sheet.ops: No space left on device".
+inline std::string CannotWrite(std::string_view name, std::string_view reason) {
+  return "cannot write " + std::string(name) + ": " + std::string(reason);
+}
+
+// The command line. `option` is the option as written before any "=",
+// `text` the value or argument as given.
+inline std::string UnknownOption(std::string_view text) {
+  return "unknown option '" + std::string(text) + "'";
+}
+inline std::string NeedsAValue(std::string_view option) {
+  return std::string(option) + ": needs a value";
+}
+inline std::string NotANumberInRange(std::string_view option, std::string_view text) {
+  return std::string(option) + ": not a number in range: '" + std::string(text) + "'";
+}
+inline std::string NotAPageSize(std::string_view text) {
+  return "--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '" + std::string(text) +
+         "'";
+}
+inline std::string UnknownFormat(std::string_view text) {
+  return "--format: unknown format '" + std::string(text) + "'";
+}
+inline std::string DpiTooHigh(int max_dpi, std::string_view text) {
+  return "--dpi: at most " + std::to_string(max_dpi) + ", not " + std::string(text);
+}
+inline std::string UnknownAnswerStyle(std::string_view text) {
+  return "--answer-style: expected kana, kanji or digits, not '" + std::string(text) + "'";
+}
+inline constexpr char kAnswerStyleAlone[] = "--answer-style: only with --answers or --draw-hands";
 
 }  // namespace quorrin::messages
 
