@@ -1,7 +1,8 @@
 // Owners for GDI handles. Drawing code never calls DeleteObject, DeleteDC
 // or a second SelectObject itself: a handle is released, and a selection
 // undone, when its owner goes out of scope, so a failure half-way through a
-// sheet leaves the device context as it found it and leaks nothing.
+// sheet leaves the device context as it found it and leaks nothing. The
+// spooler's printer handles are owned the same way.
 #ifndef QUORRIN_PLATFORM_WIN32_GDI_HANDLES_WIN32_H_
 #define QUORRIN_PLATFORM_WIN32_GDI_HANDLES_WIN32_H_
 
@@ -25,6 +26,14 @@ using ScopedHBRUSH = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDel
 using ScopedHBITMAP = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
 using ScopedHFONT = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 using ScopedHDC = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
+// A printer that OpenPrinterW opened, closed again with ClosePrinter. The
+// closer is defined out of line, so that winspool.h's A/W macros (AddForm,
+// SetPrinter, ...) stay out of every file that includes this one.
+struct PrinterCloser {
+  void operator()(HANDLE printer) const noexcept;
+};
+using ScopedPrinter = std::unique_ptr<void, PrinterCloser>;
 
 // A pen, brush or bitmap of ours selected into a device context. The
 // context's previous object is selected back before ours is deleted, since

@@ -1,6 +1,7 @@
 // A printer choice in the terms of the Windows printing system: the printer
 // by its device name, and its settings as the DEVMODE that CreateDC and the
-// print dialog take.
+// print dialog take. The paper and orientation in those settings are read
+// and written in devmode_choice_win32.h.
 #ifndef QUORRIN_PLATFORM_WIN32_PRINTER_CHOICE_WIN32_H_
 #define QUORRIN_PLATFORM_WIN32_PRINTER_CHOICE_WIN32_H_
 
@@ -21,10 +22,6 @@ PrinterChoice DefaultPrinterChoice();
 // carries none. Throws PrinterError "選択したプリンタは有効ではありません"
 // when the printer cannot be opened.
 std::vector<uint8_t> DeviceSettings(const PrinterChoice& choice);
-
-// The choice for that printer with those settings; the paper and the
-// orientation are read out of them.
-PrinterChoice ChoiceFromDevMode(const std::wstring& device, const DEVMODEW& mode);
 
 // Wide text of a choice's device name.
 std::wstring DeviceName(const PrinterChoice& choice);

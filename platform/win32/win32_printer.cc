@@ -2,23 +2,17 @@
 
 #include <winspool.h>
 
-#include <cstddef>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/win32/devmode_choice_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace quorrin {
 namespace {
-
-struct PrinterCloser {
-  void operator()(HANDLE printer) const noexcept { ClosePrinter(printer); }
-};
-using ScopedPrinter = std::unique_ptr<void, PrinterCloser>;
 
 // The printers whose job is open, by the job's context, for the abort
 // procedure that GDI calls with nothing but the context.
@@ -69,37 +63,12 @@ std::vector<uint8_t> DefaultSettings(const std::wstring& device) {
   return settings;
 }
 
-// A DEVMODEW that says how long it is and fits in what holds it.
-bool HoldsDevmode(const std::vector<uint8_t>& settings) {
-  if (settings.size() < offsetof(DEVMODEW, dmFields) + sizeof(DWORD)) return false;
-  DEVMODEW head{};
-  std::memcpy(&head, settings.data(), offsetof(DEVMODEW, dmFields));
-  return head.dmSize > offsetof(DEVMODEW, dmFields) &&
-         size_t{head.dmSize} + head.dmDriverExtra <= settings.size();
-}
-
 DEVMODEW& AsDevmode(std::vector<uint8_t>& settings) {
   return *reinterpret_cast<DEVMODEW*>(settings.data());
 }
 
-// Tenths of a millimetre to whole points.
-int32_t PointsFromTenthMm(short tenths) { return static_cast<int32_t>(tenths * 72 / 254); }
-
 void DescribeSettings(PrinterChoice& choice) {
-  if (!HoldsDevmode(choice.settings)) return;
-  const DEVMODEW& devmode = AsDevmode(choice.settings);
-  if (devmode.dmFields & DM_FORMNAME) {
-    choice.paper_name =
-        Utf8FromWide(std::wstring(devmode.dmFormName, wcsnlen(devmode.dmFormName, CCHFORMNAME)));
-  }
-  if ((devmode.dmFields & DM_PAPERWIDTH) && (devmode.dmFields & DM_PAPERLENGTH)) {
-    choice.paper_width_pt = PointsFromTenthMm(devmode.dmPaperWidth);
-    choice.paper_height_pt = PointsFromTenthMm(devmode.dmPaperLength);
-  }
-  if (devmode.dmFields & DM_ORIENTATION) {
-    choice.orientation = devmode.dmOrientation == DMORIENT_LANDSCAPE ? PageOrientation::kLandscape
-                                                                     : PageOrientation::kPortrait;
-  }
+  if (HoldsDevMode(choice.settings)) DescribeDevMode(AsDevmode(choice.settings), choice);
 }
 
 }  // namespace
@@ -115,7 +84,7 @@ void Win32Printer::SelectPrinter(const std::string& device) {
 }
 
 PrinterChoice Win32Printer::CurrentChoice() const {
-  if (chosen_ && HoldsDevmode(chosen_->settings)) {
+  if (chosen_ && HoldsDevMode(chosen_->settings)) {
     PrinterChoice choice = *chosen_;
     DescribeSettings(choice);
     return choice;
@@ -124,14 +93,9 @@ PrinterChoice Win32Printer::CurrentChoice() const {
   const std::wstring device = chosen_ ? WideFromUtf8(chosen_->device) : DefaultPrinterWide();
   choice.device = Utf8FromWide(device);
   choice.settings = DefaultSettings(device);
-  if (chosen_) {
-    // A choice by name alone keeps its orientation over the defaults'.
-    DEVMODEW& devmode = AsDevmode(choice.settings);
-    devmode.dmOrientation =
-        static_cast<short>(chosen_->orientation == PageOrientation::kLandscape ? DMORIENT_LANDSCAPE
-                                                                               : DMORIENT_PORTRAIT);
-    devmode.dmFields |= DM_ORIENTATION;
-  }
+  // A choice by name alone keeps its orientation, and its paper when it
+  // gives one, over the defaults'.
+  if (chosen_) ApplyChoiceToDevMode(*chosen_, AsDevmode(choice.settings));
   DescribeSettings(choice);
   return choice;
 }
@@ -141,7 +105,7 @@ ScopedHDC Win32Printer::MakeDc() const {
   std::vector<uint8_t> settings;
   if (!chosen_) {
     device = DefaultPrinterWide();
-  } else if (HoldsDevmode(chosen_->settings)) {
+  } else if (HoldsDevMode(chosen_->settings)) {
     device = WideFromUtf8(chosen_->device);
     settings = chosen_->settings;
   } else {

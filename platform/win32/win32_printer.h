@@ -42,9 +42,10 @@ class Win32Printer final : public SystemPrinter {
 
   // A choice's `settings` is the DEVMODEW that the dialog gave, kept
   // whole; without it the printer's own defaults with the choice's
-  // orientation. SelectPrinter takes a device name. CurrentChoice gives the
-  // default printer's settings in `settings`, and throws as reading the
-  // page size does.
+  // orientation, and its paper when it gives a size (ApplyChoiceToDevMode).
+  // SelectPrinter takes a device name. CurrentChoice gives the default
+  // printer's settings in `settings`, and throws as reading the page size
+  // does.
   void Choose(const PrinterChoice& choice) override;
   void SelectPrinter(const std::string& device) override;
   PrinterChoice CurrentChoice() const override;

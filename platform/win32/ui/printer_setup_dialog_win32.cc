@@ -12,7 +12,10 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/printer_setup_dialog.h"
+#include "platform/win32/devmode_choice_win32.h"
+#include "platform/win32/gdi_handles_win32.h"
 #include "platform/win32/printer_choice_win32.h"
+#include "platform/win32/text_win32.h"
 #include "platform/win32/ui/app_window.h"
 
 namespace quorrin {
@@ -45,13 +48,13 @@ HGLOBAL Copy(const void* bytes, size_t size) {
 // The printer's device, driver and port names, as the dialog starts from.
 HGLOBAL DevNamesFor(const std::wstring& device) {
   std::wstring name = device;
-  HANDLE printer = nullptr;
-  if (!OpenPrinterW(name.data(), &printer, nullptr)) throw PrinterError(messages::kPrinterNotValid);
+  HANDLE opened = nullptr;
+  if (!OpenPrinterW(name.data(), &opened, nullptr)) throw PrinterError(messages::kPrinterNotValid);
+  const ScopedPrinter printer(opened);
   DWORD size = 0;
-  GetPrinterW(printer, 2, nullptr, 0, &size);
+  GetPrinterW(opened, 2, nullptr, 0, &size);
   std::vector<uint8_t> info(size);
-  const bool read = size > 0 && GetPrinterW(printer, 2, info.data(), size, &size);
-  ClosePrinter(printer);
+  const bool read = size > 0 && GetPrinterW(opened, 2, info.data(), size, &size);
   if (!read) throw PrinterError(messages::kPrinterNotValid);
   const auto* details = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
   const std::wstring driver = details->pDriverName != nullptr ? details->pDriverName : L"";
@@ -107,7 +110,7 @@ bool TPrinterSetupDialog::RunDialog(PrinterChoice& choice) {
       reinterpret_cast<const wchar_t*>(chosen_names) + chosen_names->wDeviceOffset;
   GlobalUnlock(names.get());
   const auto* chosen_mode = static_cast<const DEVMODEW*>(GlobalLock(mode.get()));
-  choice = ChoiceFromDevMode(device, *chosen_mode);
+  choice = ChoiceFromDevMode(Utf8FromWide(device), *chosen_mode);
   GlobalUnlock(mode.get());
   return true;
 }
