@@ -1,70 +1,148 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in the release build, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer with a comma-decimal
-# locale, once more with a Japanese one; then each fuzzer briefly; then
-# builds the Debian package and installs, runs and removes it; then the
-# Windows build, cross-built with mingw-w64, with its tests under Wine; then
-# the core and the sheet tool for aarch64 under qemu and for wasm under node.
-# Installs what it needs first.
+# Builds and runs the tests, stage by stage:
+#
+#   scripts/test.sh [STAGE...]
+#
+# STAGE is one of release, sanitizers, japanese, fuzz, package, windows,
+# aarch64, wasm, web; without one, all of them in that order, as CI runs
+# them. Each stage builds what it needs, so each one also runs alone on a
+# fresh clone, and prints how long it took in seconds. Installs what it
+# needs first. QUORRIN_JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/install-deps.sh
+stages=(release sanitizers japanese fuzz package windows aarch64 wasm web)
 
-jobs=$(nproc)
-for preset in release asan-ubsan; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-done
+usage() {
+  echo "usage: scripts/test.sh [STAGE...]; stages: ${stages[*]}" >&2
+  exit 2
+}
 
-ctest --preset release -j "$jobs"
-LC_ALL=de_DE.UTF-8 ctest --preset asan-ubsan -j "$jobs"
-LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
+jobs=${QUORRIN_JOBS:-$(nproc)}
 
+# Builds the release build, or brings it up to date: the suite's own first
+# run, and the tool that every cross build's output must equal.
+build_release() {
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs" "$@"
+}
+
+# --- release --------------------------------------------------------------
+# Every test of the Linux build: unit tests, the sheet tool, printing on the
+# private print server, the window offscreen and under Xvfb.
+stage_release() {
+  build_release
+  ctest --preset release -j "$jobs"
+}
+
+# --- sanitizers -----------------------------------------------------------
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# a comma-decimal locale, so that no number is read or written through the
+# locale.
+stage_sanitizers() {
+  cmake --preset asan-ubsan >/dev/null
+  cmake --build --preset asan-ubsan -j "$jobs"
+  LC_ALL=de_DE.UTF-8 ctest --preset asan-ubsan -j "$jobs"
+}
+
+# --- japanese -------------------------------------------------------------
+# The unit tests of the release build once more under a Japanese locale, the
+# one the program's users run it in.
+stage_japanese() {
+  build_release
+  LC_ALL=ja_JP.UTF-8 ctest --preset release -j "$jobs" -L unit
+}
+
+# --- fuzz -----------------------------------------------------------------
 # A few seconds of each fuzzer from its committed seeds, so that an input
 # that once failed keeps being tried.
-./scripts/fuzz.sh 5
+stage_fuzz() {
+  QUORRIN_JOBS=$jobs ./scripts/fuzz.sh 5
+}
 
-# --- Debian package -------------------------------------------------------
+# --- package --------------------------------------------------------------
 # Built from the release build and validated (lintian, desktop-file-validate,
 # appstreamcli); then installed with apt-get, both programs run from
 # /usr/bin, and purged, leaving nothing behind.
-deb=$(./scripts/package-deb.sh | tail -n 1)
-tests/package_test.sh "$deb"
+stage_package() {
+  local deb
+  deb=$(./scripts/package-deb.sh | tail -n 1)
+  tests/package_test.sh "$deb"
+}
 
-# --- Windows --------------------------------------------------------------
-# The same sources for x86_64-w64-mingw32, the tests under Wine in
-# a private prefix (which also compare the Windows sheet tool's output with
-# the release build's, and print through GDI on a private print server).
-windows_start=$SECONDS
-./scripts/build-jpeg.sh windows
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-. tests/wine/wine-env.sh "$PWD/build/windows/wineprefix"
-trap quorrin_wine_stop EXIT
-ctest --preset windows -j "$jobs"
-# The release zip, and the sheet tool run from it alone.
-zip=$(./scripts/windows-zip.sh | tail -n 1)
-tests/win32/windows_zip_test.sh "$zip"
-echo "Windows stage: $((SECONDS - windows_start)) s"
+# --- windows --------------------------------------------------------------
+# The same sources for x86_64-w64-mingw32, the tests under Wine in a private
+# prefix (which also compare the Windows sheet tool's output with the
+# release build's, and print through GDI on a private print server).
+stage_windows() {
+  build_release --target quorrin-sheet
+  ./scripts/build-jpeg.sh windows
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
+  . tests/wine/wine-env.sh "$PWD/build/windows/wineprefix"
+  # The stage runs in a subshell of its own: the server ends with it.
+  trap quorrin_wine_stop EXIT
+  ctest --preset windows -j "$jobs"
+  # The release zip, and the sheet tool run from it alone.
+  local zip
+  zip=$(./scripts/windows-zip.sh | tail -n 1)
+  tests/win32/windows_zip_test.sh "$zip"
+}
 
 # --- aarch64 --------------------------------------------------------------
 # The core and the sheet tool without a backend, for another processor: the
 # unit tests under qemu, and the tool's display lists, messages and exit
 # statuses against the release build's (tests/sheet_ops_equal_test.sh, one
 # of the ctest cases).
-aarch64_start=$SECONDS
-./scripts/build-jpeg.sh aarch64
-cmake --preset aarch64 >/dev/null
-cmake --build --preset aarch64 -j "$jobs"
-ctest --preset aarch64 -j "$jobs"
-echo "aarch64 stage: $((SECONDS - aarch64_start)) s"
+stage_aarch64() {
+  build_release --target quorrin-sheet
+  ./scripts/build-jpeg.sh aarch64
+  cmake --preset aarch64 >/dev/null
+  cmake --build --preset aarch64 -j "$jobs"
+  ctest --preset aarch64 -j "$jobs"
+}
 
 # --- wasm -----------------------------------------------------------------
 # The same for WebAssembly, built with emscripten and run under node.
-wasm_start=$SECONDS
-./scripts/build-jpeg.sh wasm
-cmake --preset wasm-node >/dev/null
-cmake --build --preset wasm-node -j "$jobs"
-ctest --preset wasm-node -j "$jobs"
-echo "wasm stage: $((SECONDS - wasm_start)) s"
+stage_wasm() {
+  build_release --target quorrin-sheet
+  ./scripts/build-jpeg.sh wasm
+  cmake --preset wasm-node >/dev/null
+  cmake --build --preset wasm-node -j "$jobs"
+  ctest --preset wasm-node -j "$jobs"
+}
+
+# --- web ------------------------------------------------------------------
+# The browser build: the site, its unit tests under node, and the page in
+# headless Chromium.
+stage_web() {
+  ./scripts/test-web.sh
+}
+
+chosen=("$@")
+((${#chosen[@]})) || chosen=("${stages[@]}")
+for name in "${chosen[@]}"; do
+  case " ${stages[*]} " in
+    *" $name "*) ;;
+    *)
+      echo "scripts/test.sh: no stage '$name'" >&2
+      usage
+      ;;
+  esac
+done
+
+./scripts/install-deps.sh
+
+current=
+started=0
+trap '[ -z "$current" ] || echo "$current stage failed after $((SECONDS - started)) s" >&2' EXIT
+for name in "${chosen[@]}"; do
+  current=$name
+  started=$SECONDS
+  echo "=== $name stage"
+  # A subshell each, so that what one stage sets up (Wine's environment, its
+  # exit trap) ends with it.
+  ("stage_$name")
+  echo "$name stage: $((SECONDS - started)) s"
+done
+current=
