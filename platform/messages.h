@@ -20,10 +20,12 @@
 // - the checks that guard a caller, not an input: an answer key given fewer
 //   times than its sheet has clocks, a line break in a font face or in a
 //   line of text (the sheet writes only its times), a page of more than
-//   2^32 polygon corners (a sheet has at most 10,000 clocks), a file page
-//   below 1 dpi or one pixel (no paper, resolution or page size that the
-//   program takes gives one), a display list that does not parse (only the
-//   tests and the fuzzer read one);
+//   2^32 polygon corners (a clock's polygons have 15 in all, and a sheet
+//   has at most 10,000 clocks), a PDF given a page after it was finished,
+//   text written without Qt's application (the tool and the window make
+//   one), a file page below 1 dpi or one pixel (no paper, resolution or page
+//   size that the program takes gives one), a display list that does not
+//   parse (only the tests and the fuzzer read one);
 // - the picture readers' errors, and a design naming a picture that was
 //   not built in: the program reads only the pictures built into it, and
 //   the tests decode each of them.
