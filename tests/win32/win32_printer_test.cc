@@ -47,6 +47,40 @@ TEST(Win32Printer, AChoiceInLandscapeTurnsThePage) {
   EXPECT_EQ(printer.CurrentChoice().orientation, PageOrientation::kLandscape);
 }
 
+// The driver's own settings, read through the one DEVMODE conversion: Wine
+// gives the queue's A4 as 2100 x 2970 tenths of a millimetre, and 297 mm is
+// 841.89 pt, 842 to the nearest point.
+TEST(Win32Printer, TheDefaultQueuesPaperIsA4ToTheNearestPoint) {
+  Win32Printer printer;
+  const PrinterChoice choice = printer.CurrentChoice();
+  EXPECT_EQ(choice.paper_width_pt, 595);
+  EXPECT_EQ(choice.paper_height_pt, 842);
+  EXPECT_EQ(choice.orientation, PageOrientation::kPortrait);
+}
+
+// A choice by name alone with a paper prints on that paper: Letter's
+// printable area in the queue's PPD runs from 12 to 599.924 pt across and
+// from 12.21 to 780 pt down, which Wine's driver makes 4899 x 6399 dots at
+// 600 dpi; turned for landscape.
+TEST(Win32Printer, AChoiceByNameWithLetterPrintsOnLetter) {
+  Win32Printer printer;
+  printer.Choose(PrinterChoice{
+      .device = "capture", .paper_name = "Letter", .paper_width_pt = 612, .paper_height_pt = 792});
+  EXPECT_EQ(printer.PageWidth(), 4899);
+  EXPECT_EQ(printer.PageHeight(), 6399);
+  const PrinterChoice current = printer.CurrentChoice();
+  EXPECT_EQ(current.paper_name, "Letter");
+  EXPECT_EQ(current.paper_width_pt, 612);
+  EXPECT_EQ(current.paper_height_pt, 792);
+
+  printer.Choose(PrinterChoice{.device = "capture",
+                               .paper_width_pt = 612,
+                               .paper_height_pt = 792,
+                               .orientation = PageOrientation::kLandscape});
+  EXPECT_EQ(printer.PageWidth(), 6399);
+  EXPECT_EQ(printer.PageHeight(), 4899);
+}
+
 TEST(Win32Printer, APrinterThatIsNotThereIsNotValid) {
   Win32Printer printer;
   printer.SelectPrinter("no such printer");
