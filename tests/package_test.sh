@@ -5,26 +5,18 @@
 # Usage: tests/package_test.sh path/to/quorrin_<version>_amd64.deb
 # Needs root or sudo, xvfb-run, xdotool and pdfinfo (scripts/install-deps.sh).
 set -uo pipefail
+# shellcheck source=tests/shell_support.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 deb=$(realpath "$1")
-work=$(mktemp -d)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 apt_get() {  # waits for another apt-get rather than failing on its lock
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -qq -o DPkg::Lock::Timeout=600 "$@"
 }
-cleanup() {
-  # A failed check must not leave the package installed.
-  dpkg-query -W quorrin >/dev/null 2>&1 && apt_get purge -y quorrin >/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# A failed check must not leave the package installed.
+at_exit 'dpkg-query -W quorrin >/dev/null 2>&1 && apt_get purge -y quorrin >/dev/null'
 
-apt_get install -y "$deb" >/dev/null || { echo "FAIL: apt-get install $deb" >&2; exit 1; }
+apt_get install -y "$deb" >/dev/null || { fail "apt-get install $deb"; exit 1; }
 dpkg -L quorrin >"$work/files"
 for path in /usr/bin/quorrin /usr/bin/quorrin-sheet /usr/share/applications/quorrin.desktop \
   /usr/share/icons/hicolor/16x16/apps/quorrin.png /usr/share/icons/hicolor/256x256/apps/quorrin.png \

@@ -14,6 +14,8 @@
 # --default-svg, TOOL without --format writes sheet.svg, as a build without
 # PDF does.
 set -uo pipefail
+# shellcheck source=tests/shell_support.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 refusals=()
 saying=
 default_svg=false
@@ -29,17 +31,9 @@ reference=$1
 tool=$2
 shift 2
 runner=("$@")
-[ -x "$reference" ] || { echo "FAIL: no reference sheet tool at $reference (build the release preset first)" >&2; exit 1; }
+[ -x "$reference" ] || { fail "no reference sheet tool at $reference (build the release preset first)"; exit 1; }
 # The system's reasons are compared word for word, in English.
 export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # run_both OPTIONS...: both tools' stdout, stderr and status in
 # $work/{reference,tool}.{out,err,status}.

@@ -3,19 +3,15 @@
 # device and a tiny private tmpfs, both made here, never the system's /dev
 # nodes. Needs root (mknod, mount); exits 77, counted as skipped, otherwise.
 set -uo pipefail
+# shellcheck source=tests/shell_support.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 # shellcheck source=tests/tool_checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 # The system's reasons are compared word for word, in English.
 export LC_ALL=C.UTF-8
 tool=$1
-work=$(mktemp -d)
 small=$work/small
-cleanup() {
-  mountpoint -q "$small" && umount "$small"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
+at_exit 'mountpoint -q "$small" && umount "$small"'
 
 skip() {
   echo "SKIP: $*"

@@ -5,20 +5,16 @@
 # the display list streams in flat memory.
 #   sheet_tool_lesson_test.sh TOOL PRINT_SERVER
 set -uo pipefail
+# shellcheck source=tests/shell_support.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 # shellcheck source=tests/tool_checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 tool=$1
 print_server=$2
-work=$(mktemp -d)
 # The print server reads lpstat's answers, which are in English only in the
 # C locale.
 server() { LC_ALL=C.UTF-8 "$print_server" "$@"; }
-cleanup() {
-  [ -e "$work/cups/cupsd.pid" ] && server stop "$work/cups"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
+at_exit '[ -e "$work/cups/cupsd.pid" ] && server stop "$work/cups"'
 
 # The n-th list (from 1) of a display list: its begin-doc up to the next one.
 nth_list() {  # nth_list N FILE
@@ -87,8 +83,7 @@ if server_environment=$(server start "$work/cups"); then
   check "the second job is the first key" \
     test "$(pdftotext "$(sed -n '2p' "$work/jobs" | cut -f3)" - | grep -c 'こたえ')" -eq 1
 else
-  echo "FAIL: the private print server did not start" >&2
-  failures=$((failures + 1))
+  fail "the private print server did not start"
 fi
 
 # --- the command line ----------------------------------------------------------

@@ -2,17 +2,16 @@
 # The sheet tool as a user meets it: exit statuses, where the output goes,
 # and that a failure adds nothing to standard output.
 set -uo pipefail
+# shellcheck source=tests/shell_support.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 # shellcheck source=tests/tool_checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/tool_checks.sh"
 # The system's reasons are compared word for word, in English.
 export LC_ALL=C.UTF-8
 tool=$(realpath "$1")
 version=$2  # the project's version
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # Where a stray file named - would show.
 cd "$work" || exit 1
-failures=0
 
 run --help
 check "--help exits 0" test "$status" -eq 0

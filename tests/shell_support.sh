@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every shell test, from the test's own folder:
 #
 #   . "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"      (tests/)
@@ -10,7 +11,8 @@
 #
 #   fail MESSAGE...                 says "FAIL: MESSAGE" and counts a failure
 #   note MESSAGE...                 one more line about the last failure
-#   check WHAT COMMAND...           fail WHAT unless COMMAND succeeds
+#   check WHAT COMMAND...           fail WHAT unless COMMAND succeeds, and
+#                                   then return 1
 #   wait_until SECONDS WHAT COMMAND...
 #                                   polls COMMAND every 0.1 s until it
 #                                   succeeds; past SECONDS (fractions are
@@ -36,7 +38,9 @@ note() {
 check() {
   local what=$1
   shift
-  "$@" || fail "$what"
+  "$@" && return
+  fail "$what"
+  return 1
 }
 
 at_exit() {
