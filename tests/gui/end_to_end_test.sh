@@ -4,59 +4,56 @@
 # exactly one job of one page arrives that shows the first clock's rim where
 # the page geometry puts it.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# The test runs whole on a private X display of its own.
+if [ -z "${QUORRIN_TEST_XVFB:-}" ]; then
+  QUORRIN_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 640x400x24" "$0" "$@"
+fi
+. "$here/../shell_support.sh"
 program=$1
 sheet_tool=$2
 close_window=$3
-here=$(cd "$(dirname "$0")" && pwd)
 server=$here/../print-server/print-server.sh
-work=$(mktemp -d)
-cleanup() {
-  "$server" stop "$work/cups" >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit '"$server" stop "$work/cups" >/dev/null 2>&1'
 mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
 export LC_ALL=C.UTF-8
 
-"$server" start "$work/cups" >/dev/null || { echo "FAIL: print server did not start" >&2; exit 1; }
+"$server" start "$work/cups" >/dev/null || { fail "print server did not start"; exit 1; }
 export CUPS_SERVER=$work/cups/cups.sock
 
-XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 640x400x24" bash -c '
-  program=$1 close_window=$2 work=$3
-  QT_QPA_PLATFORM=xcb "$program" 2>"$work/stderr" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quorrin作成" | head -n 1)
-  if [ -z "$window" ]; then
-    echo "FAIL: no window came up" >&2
-    kill "$pid"
-    exit 1
-  fi
-  sleep 0.5
-  # The middle of "作成", scaled as the window is.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  x=$(( (176 * 2 + 137) * WIDTH / 337 / 2 ))
-  y=$(( (112 * 2 + 41) * HEIGHT / 338 / 2 ))
-  xdotool mousemove --window "$window" "$x" "$y" click 1
-  for _ in $(seq 200); do
-    ls "$work"/cups/out/*.pdf >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 0.5
-  "$close_window" "$window"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { echo "FAIL: the program did not end" >&2; kill "$pid"; exit 1; }
-  wait "$pid"
-  echo $? >"$work/status"
-' _ "$program" "$close_window" "$work" || exit 1
+QT_QPA_PLATFORM=xcb "$program" 2>"$work/stderr" &
+pid=$!
+at_exit '[ -n "$pid" ] && kill "$pid" 2>/dev/null'
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
+window_shown() {
+  window=$(xdotool search --onlyvisible --name '^Quorrin作成' | head -n 1)
+  [ -n "$window" ]
+}
+job_arrived() {
+  ls "$work"/cups/out/*.pdf >/dev/null 2>&1
+}
+program_gone() {
+  ! kill -0 "$pid" 2>/dev/null
 }
 
-[ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"): $(cat "$work/stderr")"
+wait_until 20 "the window" window_shown || exit 1
+sleep 0.5
+# The middle of "作成", scaled as the window is.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+x=$(( (176 * 2 + 137) * WIDTH / 337 / 2 ))
+y=$(( (112 * 2 + 41) * HEIGHT / 338 / 2 ))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_until 20 "a job at the print server after a click on 作成" job_arrived
+sleep 0.5
+"$close_window" "$window"
+wait_until 10 "the program's end when its window was closed" program_gone || exit 1
+wait "$pid"
+status=$?
+pid=
+
+[ "$status" = 0 ] || fail "exit status $status: $(cat "$work/stderr")"
 mapfile -t jobs < <("$server" jobs "$work/cups")
 [ "${#jobs[@]}" = 1 ] || fail "${#jobs[@]} jobs arrived, not one"
 file=$(printf '%s\n' "${jobs[0]:-}" | cut -f3)

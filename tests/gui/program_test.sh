@@ -3,50 +3,41 @@
 # with its caption and the program icon, and closing it ends the program
 # with status 0.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# The test runs whole on a private X display of its own.
+if [ -z "${QUORRIN_TEST_XVFB:-}" ]; then
+  QUORRIN_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 640x400x24" "$0" "$@"
+fi
+. "$here/../shell_support.sh"
 program=$1
 close_window=$2
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 # Under LeakSanitizer, what fontconfig keeps until the end is not a leak of ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
 
-XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 640x400x24" bash -c '
-  program=$1 close_window=$2 work=$3
-  QT_QPA_PLATFORM=xcb CUPS_SERVER=/nonexistent/cups.sock "$program" 2>"$work/stderr" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quorrin作成" | head -n 1)
-  if [ -z "$window" ]; then
-    echo "FAIL: no window came up" >&2
-    kill "$pid"
-    exit 1
-  fi
-  xdotool getwindowname "$window" >"$work/name"
-  xprop -id "$window" _NET_WM_ICON | head -c 200 >"$work/icon"
-  "$close_window" "$window"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end when its window was closed" >&2
-    kill "$pid"
-    exit 1
-  fi
-  wait "$pid"
-  echo $? >"$work/status"
-' _ "$program" "$close_window" "$work" || exit 1
+QT_QPA_PLATFORM=xcb CUPS_SERVER=/nonexistent/cups.sock "$program" 2>"$work/stderr" &
+pid=$!
+at_exit '[ -n "$pid" ] && kill "$pid" 2>/dev/null'
 
-failures=0
-if [ "$(cat "$work/name")" != "Quorrin作成　Ver1.02　2012.3.9" ]; then
-  echo "FAIL: caption is '$(cat "$work/name")'" >&2
-  failures=$((failures + 1))
-fi
-if ! grep -q 'Icon (16 x 16)' "$work/icon"; then
-  echo "FAIL: the window has no icon" >&2
-  failures=$((failures + 1))
-fi
-if [ "$(cat "$work/status")" != 0 ]; then
-  echo "FAIL: exit status $(cat "$work/status")" >&2
-  cat "$work/stderr" >&2
-  failures=$((failures + 1))
-fi
+window_shown() {
+  window=$(xdotool search --onlyvisible --name '^Quorrin作成' | head -n 1)
+  [ -n "$window" ]
+}
+program_gone() {
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+wait_until 20 "the window" window_shown || exit 1
+check "caption is '$(xdotool getwindowname "$window")'" \
+  test "$(xdotool getwindowname "$window")" = "Quorrin作成　Ver1.02　2012.3.9"
+check "the window has no icon" grep -q 'Icon (16 x 16)' <(xprop -id "$window" _NET_WM_ICON | head -c 200)
+
+"$close_window" "$window"
+wait_until 10 "the program's end when its window was closed" program_gone || exit 1
+wait "$pid"
+status=$?
+pid=
+check "exit status $status" test "$status" = 0 || cat "$work/stderr" >&2
+
 exit $((failures > 0))
