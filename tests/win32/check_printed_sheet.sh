@@ -7,23 +7,18 @@
 #   check_printed_sheet.sh JOB_FILE
 set -uo pipefail
 file=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-problems=0
-problem() {
-  echo "$file: $*" >&2
-  problems=$((problems + 1))
-}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../shell_support.sh"
 
-head -c 4 "$file" | grep -q '^%!PS' || problem "the job is not PostScript"
-[ "$(grep -c '^%%Page:' "$file")" = 1 ] || problem "the job has $(grep -c '^%%Page:' "$file") pages"
-grep -q '^%%Title: *$' "$file" || problem "the document title is not empty: $(grep '^%%Title' "$file")"
+head -c 4 "$file" | grep -q '^%!PS' || fail "$file: the job is not PostScript"
+[ "$(grep -c '^%%Page:' "$file")" = 1 ] || fail "$file: the job has $(grep -c '^%%Page:' "$file") pages"
+grep -q '^%%Title: *$' "$file" || fail "$file: the document title is not empty: $(grep '^%%Title' "$file")"
 # The page at the queue's 600 dpi. The printable area starts 12 pt (100
 # dots) from the left and the top of the paper; on its 4760 x 6814 dots
 # a 4 x 3 grid has R = 557 and the first centre at (952, 1297).
 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pnggray -r600 -sOutputFile="$work/page.png" "$file" ||
-  problem "ghostscript cannot render the job"
-/usr/bin/python3 - "$work/page.png" <<'PY' || problem "the first clock's rim is not where the geometry puts it"
+  fail "$file: ghostscript cannot render the job"
+/usr/bin/python3 - "$work/page.png" <<'PY' || fail "$file: the first clock's rim is not where the geometry puts it"
 import sys
 from PIL import Image
 page = Image.open(sys.argv[1])
@@ -54,4 +49,4 @@ if problems:
     print("\n".join(problems), file=sys.stderr)
     sys.exit(1)
 PY
-exit $((problems > 0))
+exit $((failures > 0))

@@ -40,22 +40,15 @@ normal_dpi() {
 normal_dpi
 # The probe's complaints and Wine's, shown when something fails.
 : >"$work/probe.err"
-trap 'status=$?; [ "$status" = 0 ] || tail -n 20 "$work/probe.err" >&2
-      [ -n "$program_pid" ] && probe terminate >/dev/null; normal_dpi; end_print_session' EXIT
+at_exit normal_dpi
+at_exit '[ -n "$program_pid" ] && probe terminate >/dev/null'
+at_exit '[ "$exit_status" = 0 ] || tail -n 20 "$work/probe.err" >&2'
 
 probe() {
   "$QUORRIN_WINE" "$probe_exe" "$@" </dev/null 2>>"$work/probe.err"
 }
 
-# wait_until SECONDS COMMAND...: true once COMMAND is, false at the deadline.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
+# --- the program --------------------------------------------------------------
 
 # Starts the program and waits for its main window, whose description goes
 # to $work/form and whose client area's screen position to origin_x/y.
@@ -77,30 +70,98 @@ no_main_window() {
   ! probe state >/dev/null
 }
 
+main_window_there() {
+  probe state >/dev/null
+}
+
 # Closes the main window and checks that the program ends with status 0,
 # and that its window is gone, so that the next program's is not taken for
 # it.
 close_program() {
   probe close >/dev/null || fail "no main window to close"
-  if ! wait_until 10 program_gone; then
-    fail "the program did not end when its window closed"
+  wait_until 10 "the program's end when its window closed" program_gone ||
     probe terminate >/dev/null
-  fi
   wait "$program_pid"
   local status=$?
   program_pid=
   [ "$status" = 0 ] || fail "the program ended with status $status"
-  wait_until 5 no_main_window || fail "the main window stayed after the program ended"
+  wait_until 5 "the main window gone after the program ended" no_main_window
 }
 
-# click X Y [xdotool click options]: a click at X, Y of the client area.
-click() {
-  xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click "${@:3}" 1
+# start_as HOW: the program as the launcher starts it with /min or /max; the
+# program's own process is ended by the probe should anything go wrong.
+start_as() {
+  "$QUORRIN_WINE" start "/$1" /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
+    </dev/null >"$work/program.out" 2>&1 &
+  program_pid=$!
+  wait_until 20 "a main window, started with /$1" main_window_there
+  sleep 0.5
 }
+
+# --- its controls, by name ------------------------------------------------------
+
+# The place "X Y W H" of a control in the main window's client area, from
+# the description start_program took.
+# button_place CAPTION: the button with that caption.
+button_place() {
+  awk -v caption="$1" '$1 == "control" && $2 == "Button" && NF > 6 && $NF == caption {
+    print $3, $4, $5, $6; exit }' "$work/form"
+}
+# count_place LABEL [CLASS]: the count on the row of the label LABEL
+# (たて問題数 or よこ問題数): its Edit, or its QuorrinSpinButton.
+count_place() {
+  awk -v label="$1" -v class="${2:-Edit}" '
+    $1 == "control" && $2 == "Static" && $NF == label { top = $4 }
+    $1 == "control" && $2 == class && !($4 in place) { place[$4] = $3 " " $4 " " $5 " " $6 }
+    END { if (top != "" && top in place) print place[top] }' "$work/form"
+}
+
+# click_place WHAT "X Y W H" QUARTERS [xdotool click options]: a click
+# across the middle of the place, QUARTERS fourths of its height down it.
+click_place() {
+  local what=$1 place=$2 quarters=$3 x y w h
+  read -r x y w h <<<"$place"
+  if [ -z "$x" ]; then
+    fail "the main window has no $what: $(grep '^control' "$work/form" | tr '\n' ';')"
+    return 1
+  fi
+  xdotool mousemove $((origin_x + x + w / 2)) $((origin_y + y + h * quarters / 4)) \
+    click "${@:4}" 1
+}
+
+# press CAPTION [xdotool click options]: a click on the middle of a button.
+press() {
+  click_place "button $1" "$(button_place "$1")" 2 "${@:2}"
+}
+
+# click_count LABEL: a click into the edit of the count beside LABEL.
+click_count() {
+  click_place "count $1" "$(count_place "$1")" 2
+}
+
+# step_count LABEL up|down: a click on the upper or the lower half of the
+# spin button of the count beside LABEL.
+step_count() {
+  local quarters=1
+  [ "$2" = down ] && quarters=3
+  click_place "spin button of $1" "$(count_place "$1" QuorrinSpinButton)" "$quarters"
+}
+
+# retype_count LABEL TEXT: the count's text replaced by TEXT, typed.
+retype_count() {
+  click_count "$1"
+  xdotool key End BackSpace BackSpace BackSpace type "$2"
+}
+
+# --- what the program shows ---------------------------------------------------
 
 # Whether the program is minimised and its main window shown, on one line.
 state() {
   probe state | tr '\n' ' '
+}
+
+state_is() {
+  [ "$(state)" = "$1" ]
 }
 
 # The one line of the main window's description that starts with WORD.
@@ -108,21 +169,25 @@ form_line() {
   probe form 0 | sed -n "s/^$1 //p"
 }
 
-# expect_line WORD TEXT WHAT: the description's WORD line becomes TEXT
-# within 5 s, as the program takes the input it was given.
-expect_line() {
-  wait_until 5 form_line_is "$1" "$2" || fail "$3: '$(form_line "$1")', not '$2'"
-}
 form_line_is() {
   [ "$(form_line "$1")" = "$2" ]
 }
 
-# expect_control LINE WHAT: the description has LINE within 5 s.
-expect_control() {
-  wait_until 5 form_has "$1" || fail "$2: $(probe form 0 | grep '^control' | tr '\n' ';')"
+# expect_line WORD TEXT WHAT: the description's WORD line becomes TEXT
+# within 5 s, as the program takes the input WHAT it was given.
+expect_line() {
+  wait_until 5 "$3: $1 '$2'" form_line_is "$1" "$2" || note "$1 is '$(form_line "$1")'"
 }
+
 form_has() {
   probe form 0 | grep -qxF -- "$1"
+}
+
+# expect_control LINE WHAT: the description has LINE within 5 s, after the
+# input WHAT.
+expect_control() {
+  wait_until 5 "$2: the line '$1'" form_has "$1" ||
+    note "$(probe form 0 | grep '^control' | tr '\n' ';')"
 }
 
 form_ready() {
@@ -133,28 +198,9 @@ form_ready() {
 # and a moment more: Wine takes the X server's focus change in its own
 # time, and a click made before it is lost.
 wait_for_form() {
-  wait_until 5 form_ready || fail "the main window did not come back: $(form_line active)"
+  wait_until 5 "the main window active again after the dialog" form_ready ||
+    note "active: $(form_line active)"
   sleep 0.5
-}
-
-jobs_count() {
-  "$server" jobs "$dir" | wc -l
-}
-
-has_jobs() {
-  [ "$(jobs_count)" -ge "$1" ]
-}
-
-# expect_jobs N WHAT: the server comes to hold N jobs (within 30 s) and no
-# more. A job that should not have come is seen at the next one expected,
-# since one program's jobs reach the server in order.
-expect_jobs() {
-  wait_until 30 has_jobs "$1" || fail "$2: $(jobs_count) jobs, not $1 ($(probe box 0 | tr '\n' ' '))"
-  [ "$(jobs_count)" = "$1" ] || fail "$2: $(jobs_count) jobs, not $1"
-}
-
-last_job() {
-  "$server" jobs "$dir" | tail -n 1 | cut -f3
 }
 
 # expect_box MESSAGE: a box with the error icon, captioned "Quorrin", saying
@@ -184,115 +230,8 @@ expect_box() {
   probe ok >/dev/null || fail "OK did not close the box for '$1'"
 }
 
-# --- the window as designed -----------------------------------------------
-start_program || exit 1
-grep -v '^origin ' "$work/form" | diff -u "$here/window.expected" - >"$work/form.diff" || {
-  fail "the window differs from its design:"
-  cat "$work/form.diff" >&2
-}
-# The taskbar entry's window: "Quorrin" with MAINICON's two sizes, owning
-# the main window, as the X server sees them.
-app_window=$(xdotool search --name '^Quorrin$' | head -n 1)
-main_window=$(xdotool search --name '^Quorrin作成' | head -n 1)
-xprop -id "$app_window" _NET_WM_ICON >"$work/icon" 2>&1
-grep -q 'Icon (32 x 32)' "$work/icon" && grep -q 'Icon (16 x 16)' "$work/icon" ||
-  fail "the application window carries no 32 x 32 and 16 x 16 icon"
-xprop -id "$main_window" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$app_window")$" ||
-  fail "the main window does not belong to the application window"
-
-# The resources in the file, as Windows reads them.
-probe resources "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" >"$work/resources"
-sed '/^manifest$/,$d' "$work/resources" | diff -u "$here/quorrin-resources.expected" - >&2 ||
-  fail "the version record or MAINICON differs, above"
-for wanted in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
-              'level="asInvoker"' '>PerMonitorV2' '>true/pm<'; do
-  sed -n '/^manifest$/,$p' "$work/resources" | grep -qF -- "$wanted" ||
-    fail "the manifest lacks $wanted"
-done
-
-import -window root "$work/screen.png" || fail "no screenshot"
-/usr/bin/python3 - "$work/screen.png" "$origin_x" "$origin_y" window-under-wine.png <<'PY' ||
-import sys
-from PIL import Image
-screen, x, y, keep = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-window = Image.open(screen).convert("RGB").crop((x, y, x + 337, y + 338))
-window.save(keep)
-px = window.load()
-def count(box, colour):
-    return sum(px[i, j] == colour for i in range(box[0], box[2]) for j in range(box[1], box[3]))
-problems = []
-for point in ((200, 250), (330, 330), (160, 10)):
-    if px[point] != (0, 128, 0):
-        problems.append(f"{point} is {px[point]}, not the green background")
-checks = (
-    ("the radio buttons' white text", (30, 20, 140, 220), (255, 255, 255), 300),
-    ("the labels' white text", (176, 16, 256, 64), (255, 255, 255), 100),
-    ("the caption line's yellow text", (8, 304, 330, 318), (255, 255, 0), 100),
-    ("the spin edits' white digits", (272, 16, 305, 74), (255, 255, 255), 30),
-)
-for what, box, colour, least in checks:
-    if count(box, colour) < least:
-        problems.append(f"{what}: {count(box, colour)} pixels, fewer than {least}")
-if problems:
-    print("\n".join(problems), file=sys.stderr)
-    sys.exit(1)
-PY
-  fail "the screenshot (kept as $PWD/window-under-wine.png)"
-
-# --- a sheet ---------------------------------------------------------------
-click 244 132
-expect_jobs 1 "a click on 作成"
-[ "$(probe boxes)" = 0 ] || fail "a box after a sheet: $(probe box 0)"
-title=$("$server" jobs "$dir" | head -n 1 | cut -f2)
-[ -z "$title" ] || fail "job title '$title', not empty"
-"$here/check_printed_sheet.sh" "$(last_job)" || fail "the printed sheet, above"
-
-# --- a second click while the first sheet is made --------------------------
-# The second click is taken while the first job is under way, when the
-# printer lets waiting messages through.
-click 244 132 --repeat 2 --delay 30
-expect_box "現在印刷中です."
-expect_jobs 2 "two clicks"
-"$here/check_printed_sheet.sh" "$(last_job)" || fail "the sheet printed under a second click, above"
-
-# --- the keyboard ----------------------------------------------------------
-for want in "Edit 4" "Edit 3" "Button プリンタ設定" "Button １分単位" "Button 作成"; do
-  xdotool key Tab
-  expect_line focus "$want" "Tab"
-done
-xdotool key shift+Tab
-expect_line focus "Button １分単位" "Shift+Tab"
-xdotool key Up
-expect_control "control Button 16 153 121 32 radio on ５分単位" "Up did not choose ５分単位"
-xdotool key Down
-expect_control "control Button 16 185 121 32 radio on １分単位" "Down did not choose １分単位 again"
-xdotool key Tab Return
-expect_jobs 3 "Enter on 作成"
-# No button is the window's cancel or default one: Esc does nothing, and
-# Enter in a count prints nothing (seen at the next sheet).
-xdotool key Escape
-sleep 0.5
-[ "$(state)" = "application normal form shown " ] && [ "$(probe boxes)" = 0 ] ||
-  fail "Esc changed something: $(state), $(probe boxes) boxes"
-xdotool key Tab Return
-# The typing filter refuses a letter (with the system's beep) and takes
-# the digit after it.
-xdotool key End type a7
-expect_line focus "Edit 47" "typing a7 after 4"
-xdotool key BackSpace
-expect_line focus "Edit 4" "BackSpace"
-
-# --- the spin buttons -------------------------------------------------------
-# A step when the press is let go over a half, and the focus goes into the
-# edit, whatever had it.
-xdotool key Tab
-click 309 22
-expect_line focus "Edit 5" "the upper half of SpinEdit1's button"
-click 309 36
-expect_line focus "Edit 4" "the lower half of SpinEdit1's button"
-
-# --- the print setup dialog -------------------------------------------------
-# dialog_click TEXT: a click in the middle of the dialog's control TEXT.
+# dialog_click TEXT: a click in the middle of the setup dialog's control
+# TEXT.
 dialog_click() {
   local x y w h
   read -r x y w h < <(probe dialog 5 | awk -v text="$1" \
@@ -303,139 +242,258 @@ dialog_click() {
   fi
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
-last_orientation() {
-  grep -a -m 1 '^%%Orientation:' "$("$server" jobs "$dir" | tail -n 1 | cut -f3)"
+
+# --- the print server's jobs -----------------------------------------------------
+
+jobs_count() {
+  "$server" jobs "$dir" | wc -l
 }
+
+has_jobs() {
+  [ "$(jobs_count)" -ge "$1" ]
+}
+
+last_job() {
+  "$server" jobs "$dir" | tail -n 1 | cut -f3
+}
+
 last_orientation() {
   grep -a -m 1 '^%%Orientation:' "$(last_job)"
 }
-jobs=3
-for answer in OK Cancel; do
-  click 276 92
-  probe dialog 20 >"$work/dialog" || { fail "プリンタ設定 opened no dialog"; break; }
-  grep -q '^owner QuorrinForm disabled$' "$work/dialog" ||
-    fail "the setup dialog is not modal: $(grep '^owner' "$work/dialog")"
-  grep -q '^child ComboBox .* capture$' "$work/dialog" ||
-    fail "the setup dialog does not show the current printer: $(grep ComboBox "$work/dialog")"
-  if [ "$answer" = OK ]; then
-    grep -q 'radio on P&ortrait$' "$work/dialog" || fail "the dialog does not start on portrait"
-    dialog_click L\&andscape
+
+# The jobs the server held when the test last expected one.
+jobs_seen=$(jobs_count)
+
+# expect_new_job WHAT: one job more than when the test last expected one
+# comes (within 30 s), and no more. A job that should not have come is seen
+# here too, since one program's jobs reach the server in order.
+expect_new_job() {
+  local wanted=$((jobs_seen + 1))
+  jobs_seen=$wanted
+  if wait_until 30 "$1: job $wanted at the server" has_jobs "$wanted"; then
+    [ "$(jobs_count)" = "$wanted" ] || fail "$1: $(jobs_count) jobs, not $wanted"
   else
-    grep -q 'radio on L&andscape$' "$work/dialog" || fail "landscape was not kept for the dialog"
-    dialog_click P\&ortrait
+    note "$(jobs_count) jobs; $(probe box 0 | tr '\n' ' ')"
   fi
-  dialog_click "$answer"
-  wait_for_form
-  click 244 132
-  jobs=$((jobs + 1))
-  expect_jobs "$jobs" "a sheet after $answer in the setup dialog"
-  [ "$(last_orientation)" = "%%Orientation: Landscape" ] ||
-    fail "after $answer the sheet is $(last_orientation), not landscape"
-done
-
-# --- minimised and back -----------------------------------------------------
-# As the minimise box and the taskbar entry would: under Wine without a
-# window manager there is neither.
-state_is() {
-  [ "$(state)" = "$1" ]
 }
-probe minimize >/dev/null
-wait_until 5 state_is "application minimised form hidden " || fail "minimised: $(state)"
-probe restore >/dev/null
-wait_for_form
-state_is "application normal form shown " || fail "restored: $(state)"
 
-# --- three digits show whole ------------------------------------------------
-click 285 61
-xdotool key End BackSpace BackSpace BackSpace type 200
-click 285 29
-xdotool key End BackSpace BackSpace BackSpace type 100
-sleep 0.3
-import -window root "$work/screen.png" || fail "no screenshot"
-/usr/bin/python3 - "$work/screen.png" "$origin_x" "$origin_y" <<'PY' ||
-import sys
-from PIL import Image
-screen, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-px = Image.open(screen).convert("RGB").load()
-problems = []
-# The white ink of each edit's text, from its frame to its button.
-for top, text in ((16, "100"), (48, "200")):
-    columns = [i for i in range(273, 305)
-               if any(px[x + i, y + j] == (255, 255, 255) for j in range(top + 2, top + 24))]
-    if not columns or columns[0] > 276 or columns[-1] - columns[0] < 24:
-        problems.append(f"'{text}' shows as ink over columns {columns}")
-if problems:
-    print("\n".join(problems), file=sys.stderr)
-    sys.exit(1)
-PY
-  fail "three digits do not show whole in the spin edits"
-click 285 61
-xdotool key End BackSpace BackSpace BackSpace type 3
-
-# --- 0 rows ----------------------------------------------------------------
-# Typed into たて問題数 (SpinEdit1) as a user would; then 4 again, and the
-# sheet after it is the only one since the last.
-click 285 29
-xdotool key End BackSpace BackSpace BackSpace type 0
-expect_control "control Edit 272 16 41 26 0" "typing 0 into SpinEdit1"
-click 244 132
-expect_box "ゼロによる除算."
-click 285 29
-xdotool key End BackSpace type 4
-expect_control "control Edit 272 16 41 26 4" "typing 4 into SpinEdit1"
-click 244 132
-expect_jobs $((jobs + 1)) "a sheet after one with 0 rows"
-jobs=$((jobs + 1))
-
-# --- the printer goes while the program runs ----------------------------------
-# The system may still offer it; the job must fail with the system's words
-# rather than pass for printed.
-"$server" delete-queue "$dir" capture
-click 244 132
-expect_box "*"
-close_program
-
-# --- no printers -----------------------------------------------------------
-start_program || exit 1
-click 244 132
-expect_box "デフォルトプリンタが存在しません."
-close_program
-[ "$(jobs_count)" = "$jobs" ] || fail "$(($(jobs_count) - jobs)) sheets printed on no printer"
-
-# --- 144 dpi -----------------------------------------------------------------
-"$QUORRIN_WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-"$QUORRIN_WINE" reg query "$desktop" /v LogPixels 2>/dev/null | grep -q '0x90' ||
-  fail "the prefix does not hold 144 dpi"
-start_program || exit 1
-[ "$(form_line client)" = "506 507" ] || fail "at 144 dpi the client area is $(form_line client)"
-grep -q '^control Button 264 168 206 62 作成$' "$work/form" ||
-  fail "at 144 dpi 作成 is at $(grep 'Button.*作成' "$work/form")"
-grep -q '^control Edit 408 24 62 39 4$' "$work/form" ||
-  fail "at 144 dpi SpinEdit1 is at $(grep 'Edit.* 4$' "$work/form")"
-close_program
-normal_dpi
-
-# --- started minimised or maximised ---------------------------------------------
-# start_as HOW: the program as the launcher starts it with /min or /max; the
-# program's own process is ended by the probe should anything go wrong.
-main_window_there() {
-  probe state >/dev/null
+# expect_no_new_job WHAT: no job since the test last expected one.
+expect_no_new_job() {
+  [ "$(jobs_count)" = "$jobs_seen" ] || fail "$(($(jobs_count) - jobs_seen)) $1"
 }
-start_as() {
-  "$QUORRIN_WINE" start "/$1" /wait "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" \
-    </dev/null >"$work/program.out" 2>&1 &
-  program_pid=$!
-  wait_until 20 main_window_there || fail "started with /$1: no main window"
+
+# --- the sections -----------------------------------------------------------------
+
+the_window_as_designed() {
+  grep -v '^origin ' "$work/form" | diff -u "$here/window.expected" - >"$work/form.diff" || {
+    fail "the window differs from its design:"
+    cat "$work/form.diff" >&2
+  }
+  # The taskbar entry's window: "Quorrin" with MAINICON's two sizes, owning
+  # the main window, as the X server sees them.
+  local app_window main_window
+  app_window=$(xdotool search --name '^Quorrin$' | head -n 1)
+  main_window=$(xdotool search --name '^Quorrin作成' | head -n 1)
+  xprop -id "$app_window" _NET_WM_ICON >"$work/icon" 2>&1
+  grep -q 'Icon (32 x 32)' "$work/icon" && grep -q 'Icon (16 x 16)' "$work/icon" ||
+    fail "the application window carries no 32 x 32 and 16 x 16 icon"
+  xprop -id "$main_window" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$app_window")$" ||
+    fail "the main window does not belong to the application window"
+
+  # The resources in the file, as Windows reads them.
+  probe resources "$("$QUORRIN_WINE" winepath -w "$program" 2>/dev/null)" >"$work/resources"
+  sed '/^manifest$/,$d' "$work/resources" | diff -u "$here/quorrin-resources.expected" - >&2 ||
+    fail "the version record or MAINICON differs, above"
+  local wanted
+  for wanted in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+                'level="asInvoker"' '>PerMonitorV2' '>true/pm<'; do
+    sed -n '/^manifest$/,$p' "$work/resources" | grep -qF -- "$wanted" ||
+      fail "the manifest lacks $wanted"
+  done
+
+  import -window root "$work/screen.png" || fail "no screenshot"
+  /usr/bin/python3 "$here/window_looks.py" "$work/screen.png" "$origin_x" "$origin_y" \
+    window-under-wine.png || fail "the screenshot (kept as $PWD/window-under-wine.png)"
+}
+
+a_sheet() {
+  press 作成
+  expect_new_job "a click on 作成"
+  [ "$(probe boxes)" = 0 ] || fail "a box after a sheet: $(probe box 0)"
+  local title
+  title=$("$server" jobs "$dir" | head -n 1 | cut -f2)
+  [ -z "$title" ] || fail "job title '$title', not empty"
+  "$here/check_printed_sheet.sh" "$(last_job)" || fail "the printed sheet, above"
+}
+
+a_second_click_while_printing() {
+  # The second click is taken while the first job is under way, when the
+  # printer lets waiting messages through.
+  press 作成 --repeat 2 --delay 30
+  expect_box "現在印刷中です."
+  expect_new_job "two clicks"
+  "$here/check_printed_sheet.sh" "$(last_job)" || fail "the sheet printed under a second click, above"
+}
+
+the_keyboard() {
+  local want
+  for want in "Edit 4" "Edit 3" "Button プリンタ設定" "Button １分単位" "Button 作成"; do
+    xdotool key Tab
+    expect_line focus "$want" "Tab"
+  done
+  xdotool key shift+Tab
+  expect_line focus "Button １分単位" "Shift+Tab"
+  xdotool key Up
+  expect_control "control Button 16 153 121 32 radio on ５分単位" "Up"
+  xdotool key Down
+  expect_control "control Button 16 185 121 32 radio on １分単位" "Down"
+  xdotool key Tab Return
+  expect_new_job "Enter on 作成"
+  # No button is the window's cancel or default one: Esc does nothing, and
+  # Enter in a count prints nothing (seen at the next sheet).
+  xdotool key Escape
   sleep 0.5
+  state_is "application normal form shown " && [ "$(probe boxes)" = 0 ] ||
+    fail "Esc changed something: $(state), $(probe boxes) boxes"
+  xdotool key Tab Return
+  # The typing filter refuses a letter (with the system's beep) and takes
+  # the digit after it.
+  xdotool key End type a7
+  expect_line focus "Edit 47" "typing a7 after 4"
+  xdotool key BackSpace
+  expect_line focus "Edit 4" "BackSpace"
 }
-start_as min
-state_is "application minimised form hidden " || fail "started minimised: $(state)"
-probe restore >/dev/null
-wait_for_form
-state_is "application normal form shown " || fail "restored after a minimised start: $(state)"
+
+the_spin_buttons() {
+  # A step when the press is let go over a half, and the focus goes into the
+  # edit, whatever had it.
+  xdotool key Tab
+  step_count たて問題数 up
+  expect_line focus "Edit 5" "the upper half of SpinEdit1's button"
+  step_count たて問題数 down
+  expect_line focus "Edit 4" "the lower half of SpinEdit1's button"
+}
+
+the_setup_dialog() {
+  local answer
+  for answer in OK Cancel; do
+    press プリンタ設定
+    probe dialog 20 >"$work/dialog" || { fail "プリンタ設定 opened no dialog"; break; }
+    grep -q '^owner QuorrinForm disabled$' "$work/dialog" ||
+      fail "the setup dialog is not modal: $(grep '^owner' "$work/dialog")"
+    grep -q '^child ComboBox .* capture$' "$work/dialog" ||
+      fail "the setup dialog does not show the current printer: $(grep ComboBox "$work/dialog")"
+    if [ "$answer" = OK ]; then
+      grep -q 'radio on P&ortrait$' "$work/dialog" || fail "the dialog does not start on portrait"
+      dialog_click L\&andscape
+    else
+      grep -q 'radio on L&andscape$' "$work/dialog" || fail "landscape was not kept for the dialog"
+      dialog_click P\&ortrait
+    fi
+    dialog_click "$answer"
+    wait_for_form
+    press 作成
+    expect_new_job "a sheet after $answer in the setup dialog"
+    [ "$(last_orientation)" = "%%Orientation: Landscape" ] ||
+      fail "after $answer the sheet is $(last_orientation), not landscape"
+  done
+}
+
+minimised_and_back() {
+  # As the minimise box and the taskbar entry would: under Wine without a
+  # window manager there is neither.
+  probe minimize >/dev/null
+  wait_until 5 "the program minimised" state_is "application minimised form hidden " ||
+    note "the state is $(state)"
+  probe restore >/dev/null
+  wait_for_form
+  state_is "application normal form shown " || fail "restored: $(state)"
+}
+
+three_digits_show_whole() {
+  retype_count よこ問題数 200
+  retype_count たて問題数 100
+  sleep 0.3
+  import -window root "$work/screen.png" || fail "no screenshot"
+  /usr/bin/python3 "$here/counts_show_whole.py" "$work/screen.png" "$origin_x" "$origin_y" ||
+    fail "three digits do not show whole in the spin edits"
+  retype_count よこ問題数 3
+}
+
+zero_rows() {
+  # Typed into たて問題数 (SpinEdit1) as a user would; then 4 again, and the
+  # sheet after it is the only one since the last.
+  retype_count たて問題数 0
+  expect_control "control Edit 272 16 41 26 0" "typing 0 into SpinEdit1"
+  press 作成
+  expect_box "ゼロによる除算."
+  click_count たて問題数
+  xdotool key End BackSpace type 4
+  expect_control "control Edit 272 16 41 26 4" "typing 4 into SpinEdit1"
+  press 作成
+  expect_new_job "a sheet after one with 0 rows"
+}
+
+the_printer_goes() {
+  # The system may still offer it; the job must fail with the system's words
+  # rather than pass for printed.
+  "$server" delete-queue "$dir" capture
+  press 作成
+  expect_box "*"
+}
+
+no_printers() {
+  start_program || exit 1
+  press 作成
+  expect_box "デフォルトプリンタが存在しません."
+  close_program
+  # Nor did the printer that went print anything.
+  expect_no_new_job "sheets printed on no printer"
+}
+
+at_144_dpi() {
+  "$QUORRIN_WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+  "$QUORRIN_WINE" reg query "$desktop" /v LogPixels 2>/dev/null | grep -q '0x90' ||
+    fail "the prefix does not hold 144 dpi"
+  start_program || exit 1
+  [ "$(form_line client)" = "506 507" ] || fail "at 144 dpi the client area is $(form_line client)"
+  grep -q '^control Button 264 168 206 62 作成$' "$work/form" ||
+    fail "at 144 dpi 作成 is at $(grep 'Button.*作成' "$work/form")"
+  grep -q '^control Edit 408 24 62 39 4$' "$work/form" ||
+    fail "at 144 dpi SpinEdit1 is at $(grep 'Edit.* 4$' "$work/form")"
+  close_program
+  normal_dpi
+}
+
+started_minimised_or_maximised() {
+  start_as min
+  state_is "application minimised form hidden " || fail "started minimised: $(state)"
+  probe restore >/dev/null
+  wait_for_form
+  state_is "application normal form shown " || fail "restored after a minimised start: $(state)"
+  close_program
+  start_as max
+  state_is "application normal form shown maximised " || fail "started maximised: $(state)"
+  close_program
+}
+
+# --- the run ------------------------------------------------------------------------
+
+start_program || exit 1
+the_window_as_designed
+a_sheet
+a_second_click_while_printing
+the_keyboard
+the_spin_buttons
+the_setup_dialog
+minimised_and_back
+three_digits_show_whole
+zero_rows
+the_printer_goes
 close_program
-start_as max
-state_is "application normal form shown maximised " || fail "started maximised: $(state)"
-close_program
+
+no_printers
+at_144_dpi
+started_minimised_or_maximised
 
 exit $((failures > 0))

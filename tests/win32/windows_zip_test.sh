@@ -6,14 +6,8 @@
 set -uo pipefail
 zip=$1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../shell_support.sh"
 . "$here/../wine/wine-env.sh" "${WINEPREFIX:-}" || exit 1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 /usr/bin/python3 - "$zip" "$work" <<'PY' || fail "the zip's contents, above"
 import sys, zipfile
