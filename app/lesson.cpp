@@ -30,13 +30,13 @@ void PrintChosenLesson(Printer& printer, const WorksheetSettings& settings,
                         .style = StyleOf(choice.writing)};
   PrintLesson(printer, settings, pictures, times, plan,
               [](const std::vector<ProblemTime>& shown, LessonPage page) {
-                std::vector<ClockTime> times;
+                std::vector<ClockTime> listed;
                 // A key shows its sheet's times again: they are listed once.
                 if (page == LessonPage::kSheet) {
-                  times.reserve(shown.size());
-                  for (const ProblemTime& time : shown) times.push_back({time.hour, time.minute});
+                  listed.reserve(shown.size());
+                  for (const ProblemTime& time : shown) listed.push_back({time.hour, time.minute});
                 }
-                ReportPagePrinted(times);
+                ReportPagePrinted(listed);
               });
 }
 
