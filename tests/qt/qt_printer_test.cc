@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -14,10 +17,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/qt/cups_job.h"
 #include "platform/qt/print_service.h"
 #include "tests/qt/qt_test_support.h"
 
@@ -79,6 +84,12 @@ class QtPrinterTest : public testing::Test {
           {line.substr(first_tab + 1, second_tab - first_tab - 1), line.substr(second_tab + 1)});
     }
     return jobs;
+  }
+
+  // Lines of lpstat's answer: one a job.
+  static int CountJobs(const std::string& lpstat_options) {
+    const std::string lines = test::Output("lpstat " + lpstat_options + " 2>/dev/null");
+    return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
   }
 
   std::string dir_;
@@ -240,6 +251,51 @@ TEST_F(QtPrinterTest, ServerStopsAnsweringDuringTheJob) {
   EXPECT_EQ(nested, "6817 現在印刷中です");
   EXPECT_FALSE(printer.Printing());
   Server("resume");
+  EXPECT_TRUE(Jobs().empty());
+}
+
+// A page that the capture queue would keep, were it ever printed.
+void WritePdfPage(const std::string& file) {
+  QPdfWriter writer(QString::fromStdString(file));
+  QPainter painter(&writer);
+  painter.drawLine(0, 0, 1000, 1000);
+}
+
+// libcups cannot be interrupted, so a hand-over that missed its deadline
+// goes on on its thread. Once the server answers again its job must not
+// print: the user was told it failed and prints again.
+TEST_F(QtPrinterTest, AHandOverLeftBehindIsCancelledWhenTheServerAnswersAgain) {
+  auto job = std::make_shared<CupsJob>("capture", CupsJob::Options{{"media", "A4"}});
+  WritePdfPage(job->file());
+  Server("pause");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] {
+              CallPrintService(std::chrono::milliseconds(1000), "capture",
+                               [job] { job->Submit(); });
+            }),
+            "印刷サービスが応答しません: capture");
+  EXPECT_LT(SecondsSince(start), 1 + 4.0);
+  EXPECT_EQ(job->GiveUp(), CupsJob::Fate::kNotPrinted);
+  Server("resume");
+  // The server now creates the job it was asked for, and is then told to
+  // cancel it: it ends among the finished jobs, and nothing was printed.
+  for (int tries = 0; tries < 200 && CountJobs("-W completed -o capture") == 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(CountJobs("-W completed -o capture"), 1) << "the job was created";
+  EXPECT_EQ(CountJobs("-o"), 0) << "no job is left pending or held";
+  EXPECT_TRUE(Jobs().empty());
+  EXPECT_EQ(test::Output("ls '" + dir_ + "/out'"), "");
+}
+
+// Given up before it began (the page took the whole deadline to finish):
+// no job is ever created.
+TEST_F(QtPrinterTest, AHandOverGivenUpBeforeItBeginsCreatesNoJob) {
+  CupsJob job("capture", {{"media", "A4"}});
+  WritePdfPage(job.file());
+  EXPECT_EQ(job.GiveUp(), CupsJob::Fate::kNotPrinted);
+  job.Submit();
+  EXPECT_EQ(CountJobs("-W all -o capture"), 0);
   EXPECT_TRUE(Jobs().empty());
 }
 
