@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval(50);
 
+std::atomic<std::chrono::milliseconds::rep> lookup_deadline_ms{kLookupDeadline.count()};
+
 struct Outcome {
   std::mutex mutex;
   std::condition_variable finished;
@@ -28,6 +31,14 @@ struct Outcome {
 };
 
 }  // namespace
+
+std::chrono::milliseconds LookupDeadline() {
+  return std::chrono::milliseconds(lookup_deadline_ms.load());
+}
+
+void SetLookupDeadline(std::chrono::milliseconds deadline) {
+  lookup_deadline_ms.store(deadline.count());
+}
 
 void CallPrintService(std::chrono::milliseconds deadline, const std::string& what,
                       std::function<void()> call, const std::function<void()>& while_waiting) {
@@ -89,7 +100,7 @@ void ThrowIfNoPrintServer() {
     }
   } else if (http_t* http =
                  httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              static_cast<int>(kLookupDeadline.count()), nullptr)) {
+                              static_cast<int>(LookupDeadline().count()), nullptr)) {
     httpClose(http);
   } else {
     reason = cupsLastErrorString();

@@ -16,6 +16,11 @@ namespace quorrin {
 inline constexpr std::chrono::milliseconds kLookupDeadline = std::chrono::seconds(10);
 inline constexpr std::chrono::milliseconds kHandOverDeadline = std::chrono::seconds(30);
 
+// The deadline every lookup gets: kLookupDeadline, unless a test has set a
+// shorter one for the whole process (read from any thread).
+std::chrono::milliseconds LookupDeadline();
+void SetLookupDeadline(std::chrono::milliseconds deadline);
+
 // Runs `call` on a thread of its own and waits at most `deadline` for it,
 // calling `while_waiting` (when given) every 50 ms meanwhile. Gives back
 // what `call` returned, or throws what it threw. When the time is up it

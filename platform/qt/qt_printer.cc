@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/qt/cups_job.h"
 #include "platform/qt/print_service.h"
 #include "platform/qt/qt_surface.h"
 
@@ -21,15 +22,32 @@ QRect PaintRect(const QPrinter& printer) {
   return printer.pageLayout().paintRectPixels(printer.resolution());
 }
 
-// Qt hands the page to CUPS inside QPainter::end() and drops CUPS's answer,
-// but libcups keeps the status of its last request for the calling thread.
-// Must run on the thread that ended the painter, before any other CUPS call.
-void ThrowIfCupsRefused() {
-  const ipp_status_t status = cupsLastError();
-  if (status <= IPP_STATUS_OK_CONFLICTING) return;
-  const char* text = cupsLastErrorString();
-  throw PrinterError(text != nullptr && *text != '\0' ? text : ippErrorString(status));
+// What Qt's CUPS engine would send with the page: the paper by its key, the
+// sides and the orientation. Printers made here carry no other CUPS options.
+CupsJob::Options JobOptions(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const bool landscape = layout.orientation() == QPageLayout::Landscape;
+  CupsJob::Options options{{"media", layout.pageSize().key().toStdString()}};
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+      options.emplace_back("sides", "one-sided");
+      break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexLongSide:
+      options.emplace_back("sides", "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexShortSide:
+      options.emplace_back("sides", "two-sided-short-edge");
+      break;
+  }
+  if (landscape) options.emplace_back("landscape", "");
+  return options;
 }
+
+// The queue as CUPS names it: an instance ("queue/instance") is only ours.
+std::string CupsQueueName(const QString& name) { return name.section(u'/', 0, 0).toStdString(); }
 
 }  // namespace
 
@@ -153,9 +171,13 @@ std::string Describe(const std::optional<QString>& queue) {
 
 PrinterChoice QtPrinter::CurrentChoice() const {
   if (!chosen_name_) {
-    const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
-    if (system_default.isNull()) throw PrinterError(messages::kNoDefaultPrinter);
-    return {.device = system_default.printerName().toStdString()};
+    // Qt asks the server for the default on the calling thread, without a
+    // deadline.
+    const std::string name = CallPrintService<std::string>(LookupDeadline(), PrintServerName(), [] {
+      return QPrinterInfo::defaultPrinter().printerName().toStdString();
+    });
+    if (name.empty()) throw PrinterError(messages::kNoDefaultPrinter);
+    return {.device = name};
   }
   PrinterChoice choice{.device = chosen_name_->toStdString()};
   if (chosen_paper_) {
@@ -177,7 +199,7 @@ std::shared_ptr<QPrinter> QtPrinter::Current() {
   if (Printing() && printer_) return printer_;
   const Setup setup{chosen_paper_, chosen_orientation_};
   printer_ = CallPrintService<std::shared_ptr<QPrinter>>(
-      kLookupDeadline, Describe(chosen_name_), [chosen = chosen_name_, cached = printer_, setup] {
+      LookupDeadline(), Describe(chosen_name_), [chosen = chosen_name_, cached = printer_, setup] {
         const QString name = ResolveQueue(chosen);
         if (cached && cached->printerName() == name) return cached;
         return MakePrinter(name, setup);
@@ -203,10 +225,15 @@ void QtPrinter::CloseJob() {
   const auto let_events_in = [this] { RunAbortProc(); };
   // The queue may have gone while the sheet was drawn, and Qt would not say.
   const bool gone = CallPrintService<bool>(
-      kLookupDeadline, name.toStdString(),
+      LookupDeadline(), name.toStdString(),
       [name] { return QPrinterInfo::printerInfo(name).isNull(); }, let_events_in);
   if (gone) throw PrinterError(messages::kPrinterNotValid);
-  // Painting talks to no server; only ending the painter hands the page over.
+  // Qt's engine writes the page into the job's file instead of handing it
+  // to CUPS itself, so that the job is ours to release or cancel. Every job
+  // names its own file before it begins.
+  auto job = std::make_shared<CupsJob>(CupsQueueName(name), JobOptions(*printer));
+  printer->setOutputFileName(QString::fromStdString(job->file()));
+  // Painting talks to no server; only the job's submission does.
   auto painter = std::make_shared<QPainter>();
   if (!painter->begin(printer.get())) throw PrinterError(messages::kPrinterNotValid);
   const auto painting_started = std::chrono::steady_clock::now();
@@ -214,8 +241,8 @@ void QtPrinter::CloseJob() {
     QtSurface surface(*painter, PaintRect(*printer).size(), images_);
     page.ReplayOnto(surface);
   }
-  // Ending the painter first finishes Qt's PDF of the page, work of our own
-  // that grows with the page much as painting it did; only then does it
+  // Ending the painter finishes Qt's PDF of the page, work of our own that
+  // grows with the page much as painting it did; only then does the job
   // wait on the server. A huge sheet gets that time on top of the deadline.
   const auto finishing = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - painting_started);
@@ -223,16 +250,24 @@ void QtPrinter::CloseJob() {
   try {
     CallPrintService(
         kHandOverDeadline + finishing, name.toStdString(),
-        [painter, printer] {
-          painter->end();
-          ThrowIfCupsRefused();  // on the thread that ended the painter
+        [painter, printer, job] {
+          if (!painter->end()) throw PrinterError(messages::kPrinterNotValid);
+          job->Submit();
         },
         let_events_in);
-  } catch (const PrinterError&) {
+  } catch (const PrinterError& error) {
     // A hand-over left behind still holds its printer; the next job gets a
     // fresh one.
     if (printer_ == printer) printer_.reset();
-    throw;
+    switch (job->GiveUp()) {
+      case CupsJob::Fate::kPrinted:  // released just as the deadline passed
+        return;
+      case CupsJob::Fate::kMayPrint:
+        throw PrinterError(std::string(error.what()) + " (" + messages::kSheetMayStillPrint + ")");
+      case CupsJob::Fate::kFailed:
+      case CupsJob::Fate::kNotPrinted:
+        throw;
+    }
   }
 }
 
@@ -242,7 +277,7 @@ void QtPrinter::CancelJob() noexcept {
 }
 
 PrintQueues ListPrintQueues() {
-  return CallPrintService<PrintQueues>(kLookupDeadline, PrintServerName(), [] {
+  return CallPrintService<PrintQueues>(LookupDeadline(), PrintServerName(), [] {
     // Qt lists nothing also when there is no server at all.
     ThrowIfNoPrintServer();
     PrintQueues queues;

@@ -32,18 +32,23 @@ namespace quorrin {
 //
 // A job is drawn onto a DeferredPage and handed to CUPS, with an empty title
 // and its one page, only when it closes; a cancelled job never reaches CUPS.
+// Qt's CUPS engine writes the page's PDF, and we submit it (cups_job.h): held
+// until sent, released only while the caller still waits, so that a job
+// whose deadline passed is cancelled when the server answers again and
+// never prints after the user was told it failed.
 // Closing throws PrinterError when the queue is gone by then, when Qt cannot
 // start the job, and with CUPS's own words when CUPS refuses it (a queue
-// that does not accept jobs, a server that went away): Qt itself reports
-// none of these.
+// that does not accept jobs, a server that went away).
 //
 // Every call that waits on the print service has a deadline (print_service.h):
-// kLookupDeadline for finding the queue and reading the page size,
-// kHandOverDeadline for handing the page over (plus as long as the page took
-// to paint, for Qt's finishing of its PDF), during which the abort
-// procedure keeps running. Past it the call fails with
-// "印刷サービスが応答しません: QUEUE" (or the server, for the default). With
-// no server at all, looking for the default fails with
+// LookupDeadline() for finding the queue, reading the page size and finding
+// the default for CurrentChoice(); kHandOverDeadline for handing the page
+// over (plus as long as the page took to paint, for Qt's finishing of its
+// PDF), during which the abort procedure keeps running. Past it the call
+// fails with "印刷サービスが応答しません: QUEUE" (or the server, for the
+// default); when it passed while the job was being released, the server may
+// still print it, and " (シートは後から印刷されることがあります)" follows.
+// With no server at all, looking for the default fails with
 // "印刷サービスに接続できません: SERVER: REASON".
 class QtPrinter final : public SystemPrinter {
  public:
@@ -82,7 +87,7 @@ class QtPrinter final : public SystemPrinter {
   GraphicImages images_;
 };
 
-// ListPrintQueues (system_printer.h) answers within kLookupDeadline and
+// ListPrintQueues (system_printer.h) answers within LookupDeadline() and
 // throws PrinterError as the printer's lookups do, also when there is no
 // server at all.
 

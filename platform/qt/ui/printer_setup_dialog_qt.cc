@@ -3,7 +3,10 @@
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
 
+#include "platform/qt/print_service.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/ui/printer_setup_dialog.h"
 
@@ -36,15 +39,27 @@ void RestrictToPrinterAndPaper(QPrintDialog& dialog) {
 }  // namespace
 
 bool TPrinterSetupDialog::RunDialog(PrinterChoice& choice) {
-  QPrinter printer(QPrinter::HighResolution);
-  ApplyChoice(choice, printer);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  // QPrinter and QPrintDialog ask the server on this thread with no
+  // deadline: a server that takes the connection and never answers would
+  // hold the window for good. So the printer is made, and the queues that
+  // the dialog lists are asked for, under the lookup deadline first; past
+  // it the button fails with "印刷サービスが応答しません: SERVER" and no
+  // dialog opens. The dialog then asks again without a deadline, but of a
+  // server that has just answered the same questions.
+  const auto printer =
+      CallPrintService<std::shared_ptr<QPrinter>>(LookupDeadline(), PrintServerName(), [choice] {
+        auto made = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        ApplyChoice(choice, *made);
+        QPrinterInfo::availablePrinters();
+        return made;
+      });
+  QPrintDialog dialog(printer.get(), QApplication::activeWindow());
   // The queue, and in its properties the paper and the orientation.
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
   RestrictToPrinterAndPaper(dialog);
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return false;
-  choice = ChoiceOf(printer);
+  choice = ChoiceOf(*printer);
   return true;
 }
 
