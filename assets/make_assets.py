@@ -409,6 +409,9 @@ def make_icons():
         "icons/quorrin-32.png": png_bytes(grid_to_rgba(g32)),
         "icons/quorrin-48.png": png_bytes(draw_icon(48)),
         "icons/quorrin-256.png": png_bytes(draw_icon(256)),
+        # The browser page's install icons: ChromeOS asks for 192 and 512.
+        "icons/quorrin-192.png": png_bytes(draw_icon(192)),
+        "icons/quorrin-512.png": png_bytes(draw_icon(512)),
     }
 
 

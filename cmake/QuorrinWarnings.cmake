@@ -11,6 +11,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   if(QUORRIN_WERROR)
     target_compile_options(quorrin_options INTERFACE -Werror)
   endif()
+  if(EMSCRIPTEN)
+    # emscripten's EM_JS names its functions with a '$'.
+    target_compile_options(quorrin_options INTERFACE -Wno-dollar-in-identifier-extension)
+  endif()
 endif()
 target_include_directories(quorrin_options INTERFACE ${PROJECT_SOURCE_DIR})
 

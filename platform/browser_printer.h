@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display_list.h"
@@ -51,6 +52,7 @@ class BrowserPrinter final : public SystemPrinter {
   // is the browser's to choose, in its own dialog.
   void Choose(const PrinterChoice& choice) override;
   void SelectPrinter(const std::string& /*name*/) override {}
+  void SetPictureNamer(PictureNamer name_of) { name_of_ = std::move(name_of); }
   // The paper and orientation; A4 portrait until a choice is made. It has
   // no device: the browser names no printer to a page.
   PrinterChoice CurrentChoice() const override;

@@ -36,7 +36,7 @@ packages=(
   # the browser build: the written times' font subset; the page's tests
   # drive the chromium above with playwright-core, from npm (npm ci), with
   # the machine's own node and npm
-  python3-fonttools
+  python3-fonttools python3-brotli
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/display_list.h"
 #include "platform/graphic.h"
 #include "platform/ui/control.h"
 #include "platform/ui/design.h"
@@ -30,6 +31,7 @@ class TImage : public TControl {
   TImage(TForm& form, const ControlDesign& design);
 
   TPicture* Picture() { return &picture_; }
+  const TPicture* Picture() const { return &picture_; }
 
  private:
   // The toolkit's half: a widget that only keeps the place.
@@ -37,6 +39,10 @@ class TImage : public TControl {
 
   TPicture picture_;
 };
+
+// Names each built-in picture that `form`'s holders carry as the display
+// list names it ("numeral-3", "name"); "" for any other.
+PictureNamer HolderPictureNamer(const TForm& form);
 
 }  // namespace quorrin
 

@@ -22,8 +22,10 @@ class TPrinterSetupDialog : public TComponent {
  private:
   // The toolkit's half: the system's dialog, opened on `choice`, modal to
   // the whole program. OK puts what the user chose into `choice` and gives
-  // true; Cancel leaves it and gives false.
-  static bool RunDialog(PrinterChoice& choice);
+  // true; Cancel leaves it and gives false. Where a dialog cannot hold the
+  // handler that opened it (a browser), it gives false at once and its OK
+  // calls ChoosePrinter itself.
+  bool RunDialog(PrinterChoice& choice);
 };
 
 }  // namespace quorrin

@@ -1,0 +1,123 @@
+#include "platform/web/ui/dom_web.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/web/ui/command_web.h"
+
+namespace quorrin::web {
+namespace {
+
+// Everything the page can call back, by number. Listeners live as long as
+// the page: controls are made once.
+std::map<int32_t, std::function<void(val)>>& Callbacks() {
+  static auto* const callbacks = new std::map<int32_t, std::function<void(val)>>();
+  return *callbacks;
+}
+
+int32_t Register(std::function<void(val)> callback) {
+  // Numbers are never reused, so a late call for a forgotten one finds
+  // nothing.
+  static int32_t next = 0;
+  Callbacks().emplace(++next, std::move(callback));
+  return next;
+}
+
+// The browser keeps a reference to the target; the listener calls back with
+// the event.
+EM_JS(void, quorrin_listen, (emscripten::EM_VAL target, const char* type, int32_t id), {
+  Emval.toValue(target).addEventListener(UTF8ToString(type), function(event) {
+    _quorrin_call_back(id, Emval.toHandle(event));
+  });
+});
+
+// Two animation frames: the first comes before the next paint, the second
+// after it.
+EM_JS(void, quorrin_after_next_frame, (int32_t id), {
+  requestAnimationFrame(function() {
+    requestAnimationFrame(function() { _quorrin_call_back(id, Emval.toHandle(undefined)); });
+  });
+});
+
+EM_JS(int32_t, quorrin_start_timer, (int32_t delay_ms, int32_t interval_ms, int32_t id), {
+  var timers = Module.quorrinTimers || (Module.quorrinTimers = {});
+  timers[id] = setTimeout(function tick() {
+    if (interval_ms > 0) timers[id] = setTimeout(tick, interval_ms);
+    _quorrin_call_back(id, Emval.toHandle(undefined));
+  }, delay_ms);
+  return id;
+});
+
+EM_JS(void, quorrin_stop_timer, (int32_t id), {
+  var timers = Module.quorrinTimers || {};
+  clearTimeout(timers[id]);
+  delete timers[id];
+});
+
+}  // namespace
+
+val Document() { return val::global("document"); }
+
+val ElementById(const std::string& id) { return Document().call<val>("getElementById", id); }
+
+val NewElement(const char* tag, const char* class_name) {
+  val element = Document().call<val>("createElement", std::string(tag));
+  if (class_name != nullptr) element.set("className", std::string(class_name));
+  return element;
+}
+
+void SetStyle(const val& element, const char* property, const std::string& value) {
+  element["style"].call<void>("setProperty", std::string(property), value);
+}
+
+std::string Px(int32_t pixels) { return std::to_string(pixels) + "px"; }
+
+void Listen(const val& target, const char* type, Listener listener) {
+  const int32_t id = Register([listener = std::move(listener)](val event) {
+    RunCommand([&] { listener(std::move(event)); });
+  });
+  quorrin_listen(target.as_handle(), type, id);
+}
+
+// A callback that runs once and is then forgotten.
+int32_t RegisterOnce(std::function<void()> task) {
+  const int32_t id = Register({});
+  Callbacks()[id] = [task = std::move(task), id](val) {
+    Callbacks().erase(id);
+    RunCommand(task);
+  };
+  return id;
+}
+
+void AfterNextFrame(std::function<void()> task) {
+  quorrin_after_next_frame(RegisterOnce(std::move(task)));
+}
+
+int32_t StartTimer(int32_t delay_ms, int32_t interval_ms, std::function<void()> task) {
+  const int32_t id = interval_ms > 0
+                         ? Register([task = std::move(task)](val) { RunCommand(task); })
+                         : RegisterOnce(std::move(task));
+  return quorrin_start_timer(delay_ms, interval_ms, id);
+}
+
+void StopTimer(int32_t id) {
+  quorrin_stop_timer(id);
+  Callbacks().erase(id);
+}
+
+}  // namespace quorrin::web
+
+// The page's way back in: an event, a frame or a timer for callback `id`.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorrin_call_back(int32_t id, emscripten::EM_VAL event) {
+  using quorrin::web::val;
+  val argument = val::take_ownership(event);
+  auto& callbacks = quorrin::web::Callbacks();
+  const auto found = callbacks.find(id);
+  if (found == callbacks.end()) return;
+  // A copy: the callback may forget itself or stop its own timer.
+  const std::function<void(val)> callback = found->second;
+  callback(std::move(argument));
+}

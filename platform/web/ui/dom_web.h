@@ -1,0 +1,41 @@
+// The page's elements as the backend makes and styles them, and the events
+// it listens for, through embind.
+#ifndef QUORRIN_PLATFORM_WEB_UI_DOM_WEB_H_
+#define QUORRIN_PLATFORM_WEB_UI_DOM_WEB_H_
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorrin::web {
+
+using emscripten::val;
+
+val Document();
+val ElementById(const std::string& id);
+// A new element, not yet in the document.
+val NewElement(const char* tag, const char* class_name = nullptr);
+void SetStyle(const val& element, const char* property, const std::string& value);
+std::string Px(int32_t pixels);
+
+// Runs `listener` for every `type` event on `target`, as a handler of the
+// window: what it throws goes to the error box, and whatever the command
+// printed goes to the browser's print dialog once it has returned.
+using Listener = std::function<void(val event)>;
+void Listen(const val& target, const char* type, Listener listener);
+
+// Runs `task` as a listener would, once the page has painted its next frame:
+// a long command then starts with the busy pointer already on the screen.
+void AfterNextFrame(std::function<void()> task);
+
+// A timer that runs `task` as a listener would, after `delay_ms` and then
+// every `interval_ms` (0: once). Gives its id for StopTimer.
+int32_t StartTimer(int32_t delay_ms, int32_t interval_ms, std::function<void()> task);
+void StopTimer(int32_t id);
+
+}  // namespace quorrin::web
+
+#endif  // QUORRIN_PLATFORM_WEB_UI_DOM_WEB_H_

@@ -1,0 +1,148 @@
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include "platform/ui/beep.h"
+#include "platform/ui/form.h"
+#include "platform/ui/spin_edit.h"
+#include "platform/ui/spin_text.h"
+#include "platform/web/ui/dom_web.h"
+#include "platform/web/ui/peer.h"
+#include "platform/web/ui/style_web.h"
+
+namespace quorrin {
+namespace {
+
+using emscripten::val;
+
+// A held half repeats as keys do: a pause, then steady steps (ms).
+constexpr int32_t kRepeatDelayMs = 400;
+constexpr int32_t kRepeatIntervalMs = 100;
+
+// The locale's decimal separator, which the edit takes as it takes digits.
+EM_JS(int32_t, quorrin_decimal_separator, (), {
+  var parts = new Intl.NumberFormat().formatToParts(1.5);
+  for (var i = 0; i < parts.length; i++) {
+    if (parts[i].type === 'decimal') return parts[i].value.codePointAt(0);
+  }
+  return 46;
+});
+
+char32_t DecimalSeparator() {
+  static const auto separator = static_cast<char32_t>(quorrin_decimal_separator());
+  return separator;
+}
+
+bool AcceptsAll(const val& text) {
+  const val characters = val::global("Array").call<val>("from", text);
+  const int32_t count = characters["length"].as<int32_t>();
+  for (int32_t i = 0; i < count; ++i) {
+    const auto character = static_cast<char32_t>(characters[i].call<uint32_t>("codePointAt", 0));
+    if (!AcceptsTypedCharacter(character, DecimalSeparator())) return false;
+  }
+  return true;
+}
+
+// The edit and its two halves, and the half held down now.
+class SpinEditPeer final : public WebPeer {
+ public:
+  SpinEditPeer(val box, val edit) : WebPeer(std::move(box), std::move(edit)) {}
+  int32_t held_delta = 0;
+  int32_t repeat_timer = 0;
+
+  void StopRepeat() {
+    if (repeat_timer != 0) web::StopTimer(repeat_timer);
+    repeat_timer = 0;
+    held_delta = 0;
+  }
+};
+
+void ListenToEdit(const val& edit, TSpinEdit& spin_edit) {
+  web::Listen(edit, "keydown", [&spin_edit](val event) {
+    const std::string key = event["key"].as<std::string>();
+    if (key == "ArrowUp" || key == "ArrowDown") {
+      event.call<void>("preventDefault");
+      spin_edit.Step(key == "ArrowUp" ? +1 : -1);
+    } else if (key == "Enter") {
+      // No default button takes Enter: the edit refuses it as it refuses
+      // any character it does not take.
+      event.call<void>("preventDefault");
+      Beep();
+    }
+  });
+  // Typed text only; pasted and dropped text are let through whole.
+  web::Listen(edit, "beforeinput", [](val event) {
+    const std::string type = event["inputType"].as<std::string>();
+    if (type != "insertText" && type != "insertCompositionText") return;
+    const val data = event["data"];
+    if (data.isNull() || data.isUndefined() || AcceptsAll(data)) return;
+    event.call<void>("preventDefault");
+    Beep();
+  });
+}
+
+// A press on a half puts the focus in the edit (never on the half) and
+// repeats while held; a release over the half steps once more.
+void ListenToHalf(const val& half, int32_t delta, TSpinEdit& spin_edit, SpinEditPeer& peer) {
+  web::Listen(half, "pointerdown", [half, delta, &spin_edit, &peer](val event) {
+    if (event["button"].as<int32_t>() != 0) return;
+    event.call<void>("preventDefault");
+    peer.focus_element().call<void>("focus");
+    half.call<void>("setPointerCapture", event["pointerId"]);
+    peer.StopRepeat();
+    peer.held_delta = delta;
+    peer.repeat_timer = web::StartTimer(kRepeatDelayMs, kRepeatIntervalMs,
+                                        [&spin_edit, delta] { spin_edit.Step(delta); });
+  });
+  web::Listen(half, "pointerup", [half, delta, &spin_edit, &peer](val event) {
+    if (peer.held_delta != delta) return;
+    peer.StopRepeat();
+    const val over = web::Document().call<val>("elementFromPoint", event["clientX"],
+                                                event["clientY"]);
+    if (!over.isNull() && half.call<bool>("contains", over)) spin_edit.Step(delta);
+  });
+  for (const char* type : {"pointercancel", "lostpointercapture"}) {
+    web::Listen(half, type, [&peer, delta](val) {
+      if (peer.held_delta == delta) peer.StopRepeat();
+    });
+  }
+}
+
+}  // namespace
+
+// A text field with two halves inside its right edge. The rules for typing
+// and stepping are the shared ones (spin_text.h); the edit keeps its text as
+// typed when the focus leaves.
+std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_edit,
+                                                   const ControlDesign& design) {
+  val box = web::NewControlElement(ElementOf(form), "div", "quorrin-spin-edit", design);
+  val edit = web::NewElement("input", "quorrin-spin-text");
+  edit.set("type", std::string("text"));
+  edit.set("spellcheck", false);
+  edit.set("autocomplete", std::string("off"));
+  edit.call<void>("setAttribute", std::string("aria-label"), std::string(design.name));
+  web::ApplyFontAndColor(edit, design.font, design.color);
+  box.call<void>("appendChild", edit);
+  auto peer = std::make_unique<SpinEditPeer>(box, edit);
+  ListenToEdit(edit, spin_edit);
+  const struct {
+    const char* class_name;
+    int32_t delta;
+  } kHalves[] = {{"quorrin-spin-up", +1}, {"quorrin-spin-down", -1}};
+  for (const auto& half_design : kHalves) {
+    val half = web::NewElement("div", half_design.class_name);
+    half.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    box.call<void>("appendChild", half);
+    ListenToHalf(half, half_design.delta, spin_edit, *peer);
+  }
+  return peer;
+}
+
+std::string TSpinEdit::Text() const {
+  return PeerOf(*this).focus_element()["value"].as<std::string>();
+}
+
+void TSpinEdit::SetText(std::string_view text) {
+  PeerOf(*this).focus_element().set("value", std::string(text));
+}
+
+}  // namespace quorrin
