@@ -1,6 +1,7 @@
 // Shared by the page's tests: the site served on a loopback port by the same
 // server as scripts/web.sh, and Debian's Chromium driven by playwright-core.
 import { spawn, execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -71,4 +72,102 @@ export async function openPage(context, url) {
   await page.evaluate(() => window.quorrin.ready);
   await page.waitForSelector('#Form1');
   return page;
+}
+
+// The site under test: QUORRIN_SITE (from the working directory), else the
+// web preset's.
+export function sitePath() {
+  return path.resolve(process.env.QUORRIN_SITE || path.join(root, 'build/web/site'));
+}
+
+// The native sheet tool the page's display lists are held to: QUORRIN_SHEET_TOOL,
+// else the first release build found.
+export function sheetToolPath() {
+  if (process.env.QUORRIN_SHEET_TOOL) return path.resolve(process.env.QUORRIN_SHEET_TOOL);
+  for (const build of ['build/m-release', 'build/release']) {
+    const tool = path.join(root, build, 'cli/quorrin-sheet');
+    if (existsSync(tool)) return tool;
+  }
+  throw new Error('no native quorrin-sheet: build the release preset or set QUORRIN_SHEET_TOOL');
+}
+
+// The native tool's display list for `args` (after --format ops).
+export function nativeOps(args) {
+  return execFileSync(sheetToolPath(), ['--format', 'ops', ...args],
+                      { maxBuffer: 1 << 30 }).toString();
+}
+
+// One server and one browser for a test file, with `hooks` from node:test;
+// `session.server` and `session.browser` are set once `before` has run.
+export function useBrowser({ before, after }) {
+  const session = {};
+  before(async () => {
+    session.server = await serve(sitePath());
+    session.browser = await launch();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.stop();
+  });
+  return session;
+}
+
+// A page on a fresh desktop-sized context (a mouse), at `query`.
+export async function desktopPage(session, query = '') {
+  const context = await session.browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const page = await openPage(context, session.server.url + query);
+  return page;
+}
+
+export const prints = (page) => page.evaluate(() => window.__prints);
+
+// Clicks 作成 and waits for the print it asks for; gives the display list.
+export async function clickAndPrint(page, timeout = 20000) {
+  const before = await prints(page);
+  await page.click('#Button1');
+  await page.waitForFunction((count) => window.__prints > count, before, { timeout });
+  return page.evaluate(() => window.quorrin.lastDisplayList());
+}
+
+// The two counts as a user types them, replacing what is there.
+export async function setCounts(page, rows, cols) {
+  await page.fill('#SpinEdit1 input', String(rows));
+  await page.fill('#SpinEdit2 input', String(cols));
+}
+
+// Opens the setup dialog, picks `paper` (its label) and `orientation`, and
+// closes it with `button` ('ok' or 'cancel').
+export async function setUpPrinter(page, { paper, orientation = 'portrait', button = 'ok' }) {
+  await page.click('#Button2');
+  await page.waitForSelector('dialog#PrinterSetupDialog1[open]');
+  if (paper) await page.selectOption('#PrinterSetupDialog1 select[name=paper]', paper);
+  await page.check(`#PrinterSetupDialog1 input[name=orientation][value=${orientation}]`);
+  await page.click(`#PrinterSetupDialog1-${button}`);
+  await page.waitForSelector('dialog#PrinterSetupDialog1', { state: 'detached' });
+}
+
+// The page's print as a PDF in `dir`, with its page count and size in points.
+export async function printToPdf(page, dir, name = 'print.pdf') {
+  const file = path.join(dir, name);
+  await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+  const info = execFileSync('pdfinfo', [file]).toString();
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
+  return { file, pages: Number(/Pages:\s+(\d+)/.exec(info)[1]),
+           width: Number(size[1]), height: Number(size[2]) };
+}
+
+// Page `number` of a PDF at 72 dpi in grey, one byte a pixel (0 black).
+export function grayPage(file, number = 1) {
+  const pgm = execFileSync('pdftoppm', ['-r', '72', '-gray', '-f', String(number),
+                                        '-l', String(number), file], { maxBuffer: 1 << 28 });
+  const header = /^P5\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(pgm.toString('latin1', 0, 64));
+  const width = Number(header[1]);
+  const height = Number(header[2]);
+  const data = pgm.subarray(header[0].length);
+  return { width, height, at: (x, y) => data[y * width + x] };
+}
+
+// The clock times of a display list, as "H:M", in the order drawn.
+export function clockTimes(list) {
+  return [...list.matchAll(/^time (\d+) (\d+) (\d+)$/gm)].map((m) => `${m[2]}:${m[3]}`);
 }
