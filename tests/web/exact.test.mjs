@@ -1,0 +1,86 @@
+// The page draws what the native sheet tool draws: with ?seed=S the last
+// print's display list is the tool's --format ops output for the same seed,
+// grid, mode, paper and teacher's choices, byte for byte.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { clickAndPrint, desktopPage, nativeOps, setCounts, useBrowser } from './support.mjs';
+
+const session = useBrowser({ before, after });
+
+// A4 portrait's printable area at 600 dpi, the page's default.
+const kA4 = '4760x6814';
+const kWritings = { kana: 0, kanji: 1, digits: 2 };
+
+// The window's and the teacher's panel's choices, as a user makes them.
+async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
+                              style = 'kana' }) {
+  await setCounts(page, rows, cols);
+  await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
+  await page.setChecked('#quorrin-answer-key', answers);
+  await page.setChecked('#quorrin-draw-hands', drawHands);
+  await page.check(`input[name=quorrin-writing][value="${kWritings[style]}"]`);
+}
+
+function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, style = 'kana',
+                    sheets = 1 }) {
+  const args = ['--seed', String(seed), '--page', kA4, '--rows', String(rows),
+                '--cols', String(cols), '--mode', String(mode)];
+  if (sheets !== 1) args.push('--sheets', String(sheets));
+  if (answers) args.push('--answers');
+  if (drawHands) args.push('--draw-hands');
+  if (style !== 'kana') args.push('--answer-style', style);
+  return args;
+}
+
+// Compares line by line first, so that a failure names the first line
+// that differs rather than printing two lists of thousands of lines.
+function assertSameList(actual, expected) {
+  const a = actual.split('\n');
+  const e = expected.split('\n');
+  const first = a.findIndex((line, i) => line !== e[i]);
+  assert.equal(first === -1 && a.length === e.length, true,
+               first === -1 ? `${a.length} lines, not ${e.length}`
+                            : `line ${first + 1}: "${a[first]}", not "${e[first]}"`);
+  assert.equal(actual, expected);
+}
+
+const cases = [
+  { seed: 1, rows: 4, cols: 3, mode: 5 },
+  { seed: 4294967295, rows: 2, cols: 2, mode: 0 },
+  { seed: 777, rows: 5, cols: 4, mode: 3 },
+  { seed: 90, rows: 3, cols: 1, mode: 1 },
+  { seed: 12345, rows: 1, cols: 6, mode: 2 },
+  { seed: 0, rows: 6, cols: 5, mode: 4 },
+  { seed: 31, rows: 3, cols: 3, mode: 5, answers: true },
+  { seed: 32, rows: 4, cols: 3, mode: 4, drawHands: true, style: 'kanji' },
+  { seed: 33, rows: 2, cols: 3, mode: 3, answers: true, drawHands: true, style: 'kanji' },
+  { seed: 34, rows: 2, cols: 2, mode: 5, answers: true, style: 'digits' },
+];
+
+describe('one click', () => {
+  for (const sheet of cases) {
+    const name = toolArgs(sheet).slice(0, 2).concat(toolArgs(sheet).slice(4)).join(' ');
+    test(name, async () => {
+      const page = await desktopPage(session, `?seed=${sheet.seed}`);
+      try {
+        await choose(page, sheet);
+        assertSameList(await clickAndPrint(page), nativeOps(toolArgs(sheet)));
+      } finally {
+        await page.context().close();
+      }
+    });
+  }
+});
+
+test('three clicks are the tool\'s three sheets in a row', async () => {
+  const sheet = { seed: 4000000000, rows: 3, cols: 2, mode: 5 };
+  const page = await desktopPage(session, `?seed=${sheet.seed}`);
+  try {
+    await choose(page, sheet);
+    let lists = '';
+    for (let click = 0; click < 3; ++click) lists += await clickAndPrint(page);
+    assertSameList(lists, nativeOps(toolArgs({ ...sheet, sheets: 3 })));
+  } finally {
+    await page.context().close();
+  }
+});
