@@ -37,6 +37,11 @@ export function serve(site, port = 0) {
           port: Number(found[2]),
           stop: () => new Promise((done) => {
             process.off('exit', stopOnExit);
+            // Stopped already: a second stop has nothing to wait for.
+            if (server.exitCode !== null || server.signalCode !== null) {
+              done();
+              return;
+            }
             server.removeAllListeners('exit');
             server.on('exit', () => done());
             server.kill();
