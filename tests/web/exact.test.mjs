@@ -59,8 +59,7 @@ const cases = [
 
 describe('one click', () => {
   for (const sheet of cases) {
-    const name = toolArgs(sheet).slice(0, 2).concat(toolArgs(sheet).slice(4)).join(' ');
-    test(name, async () => {
+    test(toolArgs(sheet).join(' '), async () => {
       const page = await desktopPage(session, `?seed=${sheet.seed}`);
       try {
         await choose(page, sheet);
