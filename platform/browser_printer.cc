@@ -7,8 +7,8 @@ namespace {
 
 using Kind = DisplayOp::Kind;
 
-// Millimetres to whole points, rounded: A4 is 595 x 842.
-int32_t Points(int32_t mm) { return (mm * 7200 + 1270) / 2540; }
+// Tenths of a millimetre to whole points, rounded: A4 is 595 x 842.
+int32_t Points(int32_t tenth_mm) { return (tenth_mm * 720 + 1270) / 2540; }
 
 }  // namespace
 
@@ -23,8 +23,8 @@ void BrowserPrinter::Choose(const PrinterChoice& choice) {
 PrinterChoice BrowserPrinter::CurrentChoice() const {
   const Paper& paper = PaperOf(paper_);
   return {.paper_name = std::string(paper.label),
-          .paper_width_pt = Points(paper.width_mm),
-          .paper_height_pt = Points(paper.height_mm),
+          .paper_width_pt = Points(paper.width_tenth_mm),
+          .paper_height_pt = Points(paper.height_tenth_mm),
           .orientation = landscape_ ? PageOrientation::kLandscape : PageOrientation::kPortrait};
 }
 

@@ -11,11 +11,11 @@ namespace {
 // A4 is taken as 8.267 x 11.69 inches, the others as their millimetres to
 // two decimals of an inch, as drivers list them.
 constexpr Paper kPapers[] = {
-    {PaperSize::kA4, "a4", "A4", 210, 297, 8267, 11690},
-    {PaperSize::kB5, "b5", "B5 (JIS)", 182, 257, 7170, 10120},
-    {PaperSize::kA3, "a3", "A3", 297, 420, 11690, 16540},
-    {PaperSize::kB4, "b4", "B4 (JIS)", 257, 364, 10120, 14330},
-    {PaperSize::kLetter, "letter", "Letter", 216, 279, 8500, 11000},
+    {PaperSize::kA4, "a4", "A4", 2100, 2970, 8267, 11690},
+    {PaperSize::kB5, "b5", "B5 (JIS)", 1820, 2570, 7170, 10120},
+    {PaperSize::kA3, "a3", "A3", 2970, 4200, 11690, 16540},
+    {PaperSize::kB4, "b4", "B4 (JIS)", 2570, 3640, 10120, 14330},
+    {PaperSize::kLetter, "letter", "Letter", 2159, 2794, 8500, 11000},
 };
 
 }  // namespace

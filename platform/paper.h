@@ -18,9 +18,10 @@ struct Paper {
   PaperSize size;
   std::string_view key;    // the sheet tool's --paper name: "a4", "b5"
   std::string_view label;  // for people and print systems: "A4", "B5 (JIS)"
-  // Its true size, for style sheets and print dialogs.
-  int32_t width_mm;
-  int32_t height_mm;
+  // Its true size in tenths of a millimetre (Letter is 215.9 x 279.4 mm),
+  // for style sheets and print dialogs, which match paper by exact size.
+  int32_t width_tenth_mm;
+  int32_t height_tenth_mm;
   // Its size as drivers round it, in thousandths of an inch: what the
   // printable areas below are computed from.
   int32_t width_milli_inches;

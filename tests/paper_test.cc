@@ -35,9 +35,9 @@ TEST(PaperTest, NamesFindTheirPaperBothWays) {
     EXPECT_EQ(FindPaper(paper.label), paper.size) << paper.label;
     EXPECT_EQ(PaperOf(paper.size).key, paper.key);
     // Upright, and the driver's inches within a millimetre of the paper.
-    EXPECT_LT(paper.width_mm, paper.height_mm) << paper.key;
-    EXPECT_NEAR(paper.width_milli_inches * 0.0254, paper.width_mm, 1.0) << paper.key;
-    EXPECT_NEAR(paper.height_milli_inches * 0.0254, paper.height_mm, 1.0) << paper.key;
+    EXPECT_LT(paper.width_tenth_mm, paper.height_tenth_mm) << paper.key;
+    EXPECT_NEAR(paper.width_milli_inches * 0.254, paper.width_tenth_mm, 10) << paper.key;
+    EXPECT_NEAR(paper.height_milli_inches * 0.254, paper.height_tenth_mm, 10) << paper.key;
   }
   EXPECT_EQ(FindPaper("b5"), PaperSize::kB5);
   for (std::string_view unknown : {"", "B5", "a5", "A4 ", "jis-b5"}) {

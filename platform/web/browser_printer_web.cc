@@ -33,6 +33,20 @@ std::string Percent(int32_t part, int32_t whole) {
   return text;
 }
 
+// Device pixels at `dpi` as millimetres.
+std::string Millimetres(int32_t pixels, int32_t dpi) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4fmm", 25.4 * pixels / dpi);
+  return text;
+}
+
+// Tenths of a millimetre as CSS: "210mm", "215.9mm".
+std::string TenthsOfMillimetres(int32_t tenths) {
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  return text + "mm";
+}
+
 void SetStyle(const val& element, const char* property, const std::string& value) {
   element["style"].call<void>("setProperty", std::string(property), value);
 }
@@ -58,8 +72,10 @@ val SheetHolder() {
 
 // The paper's size for the print, with no margin, so that the browser
 // draws no header or footer: the printer's unprintable edge is inside the
-// page, where the sheet leaves it empty.
-void SetPageSize(int32_t width_mm, int32_t height_mm) {
+// page, where the sheet leaves it empty. Each page's box is a millimetre
+// short of the paper, as a box that rounds past the paper's edge would start
+// a blank page; the sheet is placed on it in millimetres, at true size.
+void SetPageSize(int32_t width_tenths, int32_t height_tenths) {
   val document = val::global("document");
   val style = document.call<val>("getElementById", std::string("quorrin-page-size"));
   if (style.isNull()) {
@@ -67,26 +83,24 @@ void SetPageSize(int32_t width_mm, int32_t height_mm) {
     style.set("id", std::string("quorrin-page-size"));
     document["head"].call<void>("appendChild", style);
   }
-  const std::string size = std::to_string(width_mm) + "mm " + std::to_string(height_mm) + "mm";
-  // A page a millimetre short of the paper: a box that rounds past the
-  // paper's edge would start a blank page.
-  style.set("textContent", "@page { size: " + size + "; margin: 0 }\n"
-                           "@media print { .quorrin-page { width: " +
-                               std::to_string(width_mm) + "mm; height: " +
-                               std::to_string(height_mm - 1) + "mm } }");
+  const std::string width = TenthsOfMillimetres(width_tenths);
+  style.set("textContent", "@page { size: " + width + " " + TenthsOfMillimetres(height_tenths) +
+                               "; margin: 0 }\n@media print { .quorrin-page { width: " + width +
+                               "; height: " + TenthsOfMillimetres(height_tenths - 10) + " } }");
 }
 
 void ShowPrint(BrowserPrint&& print) {
   const Paper& paper = PaperOf(print.paper);
-  const int32_t width_mm = print.landscape ? paper.height_mm : paper.width_mm;
-  const int32_t height_mm = print.landscape ? paper.width_mm : paper.height_mm;
-  SetPageSize(width_mm, height_mm);
+  const int32_t width = print.landscape ? paper.height_tenth_mm : paper.width_tenth_mm;
+  const int32_t height = print.landscape ? paper.width_tenth_mm : paper.height_tenth_mm;
+  SetPageSize(width, height);
 
-  // Each page is the paper; the sheet's SVG sits on its printable area, in
-  // fractions of the paper, so that the screen's preview and the print
-  // place it alike.
+  // Each page is the paper with the sheet's SVG on its printable area: on
+  // the screen in fractions of the paper, scaled to the preview; in print
+  // in millimetres (quorrin.css picks).
   const PageArea& whole = print.page.paper;
   const PageArea& area = print.page.printable;
+  const int32_t dpi = print.page.dpi;
   val holder = SheetHolder();
   holder.call<void>("replaceChildren");
   holder["dataset"].set("paper", std::string(paper.key));
@@ -94,13 +108,17 @@ void ShowPrint(BrowserPrint&& print) {
   holder["dataset"].set("pages", static_cast<int32_t>(print.pages.size()));
   for (std::string& svg : print.pages) {
     val page = Element("div", "quorrin-page");
-    SetStyle(page, "aspect-ratio", std::to_string(width_mm) + " / " + std::to_string(height_mm));
+    SetStyle(page, "aspect-ratio", std::to_string(width) + " / " + std::to_string(height));
     page.set("innerHTML", std::move(svg));
     val drawing = page["firstElementChild"];
-    SetStyle(drawing, "left", Percent(area.left, whole.width));
-    SetStyle(drawing, "top", Percent(area.top, whole.height));
-    SetStyle(drawing, "width", Percent(area.width, whole.width));
-    SetStyle(drawing, "height", Percent(area.height, whole.height));
+    SetStyle(drawing, "--screen-left", Percent(area.left, whole.width));
+    SetStyle(drawing, "--screen-top", Percent(area.top, whole.height));
+    SetStyle(drawing, "--screen-width", Percent(area.width, whole.width));
+    SetStyle(drawing, "--screen-height", Percent(area.height, whole.height));
+    SetStyle(drawing, "--print-left", Millimetres(area.left, dpi));
+    SetStyle(drawing, "--print-top", Millimetres(area.top, dpi));
+    SetStyle(drawing, "--print-width", Millimetres(area.width, dpi));
+    SetStyle(drawing, "--print-height", Millimetres(area.height, dpi));
     holder.call<void>("appendChild", page);
   }
   LastList() = std::move(print.display_list);

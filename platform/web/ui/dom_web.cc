@@ -34,11 +34,11 @@ EM_JS(void, quorrin_listen, (emscripten::EM_VAL target, const char* type, int32_
   });
 });
 
-// Two animation frames: the first comes before the next paint, the second
-// after it.
+// An animation frame's callback runs just before the frame is painted; a
+// task it queues runs once the paint is done.
 EM_JS(void, quorrin_after_next_frame, (int32_t id), {
   requestAnimationFrame(function() {
-    requestAnimationFrame(function() { _quorrin_call_back(id, Emval.toHandle(undefined)); });
+    setTimeout(function() { _quorrin_call_back(id, Emval.toHandle(undefined)); }, 0);
   });
 });
 
