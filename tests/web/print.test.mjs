@@ -23,9 +23,9 @@ const kEdge = 100;
 const toPoints = (device) => ((device + kEdge) * 72) / kDpi;
 // Points of the unprintable edge all round: 1/6 inch.
 const kEdgePoints = 12;
-// Points of slack around each rim vertex: the page box is the paper in whole
-// millimetres and anti-aliasing spreads an 8-pixel line over two points.
-const kSlack = 3;
+// Points of slack around each rim vertex: the sheet prints at true size,
+// and anti-aliasing spreads an 8-pixel line (one point) over two.
+const kSlack = 2;
 // Grey levels: ink is darker than kInk, paper lighter than kPaper.
 const kInk = 160;
 const kPaper = 250;
@@ -112,3 +112,35 @@ for (const paper of cases) {
     }
   });
 }
+
+// A browser paints nothing while a command runs, so the click shows the busy
+// pointer and lets a frame be painted before the sheet is made; the pointer
+// is back once the sheet is done, before the print dialog opens.
+test('the busy pointer shows from the click until the sheet is made', async () => {
+  const page = await desktopPage(session, '?seed=7');
+  try {
+    const seen = await page.evaluate(() => new Promise((resolve) => {
+      const html = document.documentElement;
+      const busy = () => html.classList.contains('quorrin-busy');
+      const seenAt = {};
+      const print = window.print;
+      window.print = () => {
+        seenAt.print = busy();
+        print();
+        resolve(seenAt);
+      };
+      document.getElementById('Button1').click();
+      seenAt.click = busy();
+      seenAt.pointer = getComputedStyle(document.getElementById('Form1')).cursor;
+      seenAt.printedAtClick = window.__prints;
+      requestAnimationFrame(() => {
+        seenAt.frame = busy();
+        seenAt.printedInFrame = window.__prints;
+      });
+    }));
+    assert.deepEqual(seen, { click: true, pointer: 'progress', printedAtClick: 0, frame: true,
+                             printedInFrame: 0, print: false });
+  } finally {
+    await page.context().close();
+  }
+});
