@@ -146,6 +146,26 @@ describe('the window with a mouse', () => {
     assert.equal(await value(page, 'SpinEdit2'), '2');
   });
 
+  test('Enter clicks the focused button, and Esc does nothing', async () => {
+    const fresh = await desktopPage(session, '?seed=3');
+    try {
+      await fresh.keyboard.press('Escape');
+      assert.equal(await focusedId(fresh), 'Button1');
+      assert.equal(await fresh.evaluate(() => document.querySelectorAll('dialog[open]').length), 0);
+      await fresh.keyboard.press('Enter');
+      await fresh.waitForFunction(() => window.__prints === 1, null, { timeout: 20000 });
+      // Enter on プリンタ設定 opens its dialog, not a sheet.
+      await fresh.focus('#Button2');
+      await fresh.keyboard.press('Enter');
+      await fresh.waitForSelector('dialog#PrinterSetupDialog1[open]');
+      await fresh.keyboard.press('Escape');
+      await fresh.waitForSelector('dialog#PrinterSetupDialog1', { state: 'detached' });
+      assert.equal(await fresh.evaluate(() => window.__prints), 1);
+    } finally {
+      await fresh.context().close();
+    }
+  });
+
   test('the window picture for the documentation', { skip: !updateDocs }, async () => {
     const fresh = await desktopPage(session);
     await fresh.locator('.quorrin-window').screenshot({ path: path.join(root, 'docs/window-web.png') });
