@@ -17,6 +17,8 @@ constexpr int32_t kCaptionHeight = 22;
 constexpr double kViewportMargin = 16;
 // Beyond this the window is larger than a hand needs.
 constexpr double kMostScale = 2.5;
+// A finger, or a stylus: a pointer that cannot hit an 8-pixel half.
+constexpr char kCoarsePointer[] = "(pointer: coarse)";
 
 // On a touch screen (a coarse pointer) the window grows in proportion to
 // fill the viewport, up to kMostScale: on an iPad (1024 x 768) about 2, so
@@ -24,7 +26,7 @@ constexpr double kMostScale = 2.5;
 // reaches further right (quorrin.css). A mouse gets the design's size.
 double ScaleFor(const FormDesign& design) {
   const val window = val::global("window");
-  if (!window.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>()) {
+  if (!window.call<val>("matchMedia", std::string(kCoarsePointer))["matches"].as<bool>()) {
     return 1;
   }
   const double width = window["innerWidth"].as<double>() - kViewportMargin;
@@ -59,8 +61,11 @@ std::unique_ptr<TControl::Peer> TForm::NewPeer(TForm& form, const FormDesign& de
   frame.call<void>("appendChild", caption);
   frame.call<void>("appendChild", client);
   Host().call<void>("appendChild", frame);
-  // The window follows the viewport as a tablet turns.
+  // The window follows the viewport as a tablet turns, and the pointer as a
+  // keyboard with a touchpad is attached or taken off.
   web::Listen(val::global("window"), "resize", [&form](val) { ApplyScale(form); });
+  web::Listen(val::global("window").call<val>("matchMedia", std::string(kCoarsePointer)),
+              "change", [&form](val) { ApplyScale(form); });
   return std::make_unique<FormPeer>(frame, caption, client);
 }
 
