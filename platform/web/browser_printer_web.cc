@@ -6,11 +6,15 @@
 
 #include <cstdio>
 
+#include "platform/web/elements_web.h"
 
 namespace quorrin {
 namespace {
 
-using emscripten::val;
+using web::ElementById;
+using web::NewElement;
+using web::SetStyle;
+using web::val;
 
 std::string& LastList() {
   static auto* const list = new std::string();
@@ -47,25 +51,14 @@ std::string TenthsOfMillimetres(int32_t tenths) {
   return text + "mm";
 }
 
-void SetStyle(const val& element, const char* property, const std::string& value) {
-  element["style"].call<void>("setProperty", std::string(property), value);
-}
-
-val Element(const char* tag, const char* class_name) {
-  val element = val::global("document").call<val>("createElement", std::string(tag));
-  element.set("className", std::string(class_name));
-  return element;
-}
-
 // The page's sheet holder, screen preview and print at once; the page may
 // place it, otherwise it goes at the end of the body.
 val SheetHolder() {
-  val document = val::global("document");
-  val holder = document.call<val>("getElementById", std::string("quorrin-sheet"));
+  val holder = ElementById("quorrin-sheet");
   if (holder.isNull()) {
-    holder = Element("div", "quorrin-sheet");
+    holder = NewElement("div", "quorrin-sheet");
     holder.set("id", std::string("quorrin-sheet"));
-    document["body"].call<void>("appendChild", holder);
+    web::Document()["body"].call<void>("appendChild", holder);
   }
   return holder;
 }
@@ -76,12 +69,11 @@ val SheetHolder() {
 // short of the paper, as a box that rounds past the paper's edge would start
 // a blank page; the sheet is placed on it in millimetres, at true size.
 void SetPageSize(int32_t width_tenths, int32_t height_tenths) {
-  val document = val::global("document");
-  val style = document.call<val>("getElementById", std::string("quorrin-page-size"));
+  val style = ElementById("quorrin-page-size");
   if (style.isNull()) {
-    style = document.call<val>("createElement", std::string("style"));
+    style = NewElement("style");
     style.set("id", std::string("quorrin-page-size"));
-    document["head"].call<void>("appendChild", style);
+    web::Document()["head"].call<void>("appendChild", style);
   }
   const std::string width = TenthsOfMillimetres(width_tenths);
   style.set("textContent", "@page { size: " + width + " " + TenthsOfMillimetres(height_tenths) +
@@ -107,7 +99,7 @@ void ShowPrint(BrowserPrint&& print) {
   holder["dataset"].set("orientation", std::string(print.landscape ? "landscape" : "portrait"));
   holder["dataset"].set("pages", static_cast<int32_t>(print.pages.size()));
   for (std::string& svg : print.pages) {
-    val page = Element("div", "quorrin-page");
+    val page = NewElement("div", "quorrin-page");
     SetStyle(page, "aspect-ratio", std::to_string(width) + " / " + std::to_string(height));
     page.set("innerHTML", std::move(svg));
     val drawing = page["firstElementChild"];

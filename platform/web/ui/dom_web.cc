@@ -59,22 +59,6 @@ EM_JS(void, quorrin_stop_timer, (int32_t id), {
 
 }  // namespace
 
-val Document() { return val::global("document"); }
-
-val ElementById(const std::string& id) { return Document().call<val>("getElementById", id); }
-
-val NewElement(const char* tag, const char* class_name) {
-  val element = Document().call<val>("createElement", std::string(tag));
-  if (class_name != nullptr) element.set("className", std::string(class_name));
-  return element;
-}
-
-void SetStyle(const val& element, const char* property, const std::string& value) {
-  element["style"].call<void>("setProperty", std::string(property), value);
-}
-
-std::string Px(int32_t pixels) { return std::to_string(pixels) + "px"; }
-
 void Listen(const val& target, const char* type, Listener listener) {
   const int32_t id = Register([listener = std::move(listener)](val event) {
     RunCommand([&] { listener(std::move(event)); });

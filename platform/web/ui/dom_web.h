@@ -1,5 +1,6 @@
-// The page's elements as the backend makes and styles them, and the events
-// it listens for, through embind.
+// The events the window classes listen for, through embind, and how they
+// run: as the window's handlers. The elements themselves are made and
+// styled with platform/web/elements_web.h, which this brings along.
 #ifndef QUORRIN_PLATFORM_WEB_UI_DOM_WEB_H_
 #define QUORRIN_PLATFORM_WEB_UI_DOM_WEB_H_
 
@@ -7,19 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
+
+#include "platform/web/elements_web.h"
 
 namespace quorrin::web {
-
-using emscripten::val;
-
-val Document();
-val ElementById(const std::string& id);
-// A new element, not yet in the document.
-val NewElement(const char* tag, const char* class_name = nullptr);
-void SetStyle(const val& element, const char* property, const std::string& value);
-std::string Px(int32_t pixels);
 
 // Runs `listener` for every `type` event on `target`, as a handler of the
 // window: what it throws goes to the error box, and whatever the command

@@ -1,0 +1,26 @@
+// The page's elements as the backend makes, finds and styles them, through
+// embind. The window classes (platform/web/ui) and the page's printer share
+// them.
+#ifndef QUORRIN_PLATFORM_WEB_ELEMENTS_WEB_H_
+#define QUORRIN_PLATFORM_WEB_ELEMENTS_WEB_H_
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+namespace quorrin::web {
+
+using emscripten::val;
+
+val Document();
+// The element with that id, or null.
+val ElementById(const std::string& id);
+// A new element, not yet in the document.
+val NewElement(const char* tag, const char* class_name = nullptr);
+void SetStyle(const val& element, const char* property, const std::string& value);
+std::string Px(int32_t pixels);
+
+}  // namespace quorrin::web
+
+#endif  // QUORRIN_PLATFORM_WEB_ELEMENTS_WEB_H_
