@@ -21,8 +21,6 @@ class StringSink final : public OutputSink {
   void Rollback() noexcept override { text_.resize(committed_); }
   const std::string& Name() const override { return name_; }
 
-  // Everything committed and the open piece.
-  const std::string& text() const { return text_; }
   // What was committed, leaving the sink empty.
   std::string TakeCommitted() {
     text_.resize(committed_);
