@@ -34,10 +34,13 @@ packages=(
   # wasm: emscripten (with clang, lld and binaryen) and node to run its programs
   emscripten nodejs
   # the browser build: the written times' font subset; the page's tests
-  # drive the chromium above with playwright-core, from npm (npm ci), with
-  # the machine's own node and npm
+  # drive the chromium above with playwright-core, from npm (npm ci)
   python3-fonttools python3-brotli
 )
+# npm for the page's tests: the machine's own where it has one (a Node.js
+# from elsewhere brings its npm, and Debian's npm would not install beside
+# it), else Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
