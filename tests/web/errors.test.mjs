@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, printToPdf, prints, setCounts, setUpPrinter,
+import { clickAndPrint, desktopPage, printToPdf, prints, setCounts, setUpPrinter, settle,
          useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
@@ -32,7 +32,7 @@ for (const { rows, cols, message } of cases) {
       assert.equal(await page.textContent('#quorrin-error-text'), message);
       // The button has the focus, so Enter or Space closes the box.
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
-      await page.waitForTimeout(300);
+      await settle(page);
       assert.equal(await prints(page), 0);
       assert.equal(await page.locator('#quorrin-sheet .quorrin-page').count(), 0);
 

@@ -1,19 +1,34 @@
 // Shared by the page's tests: the site served on a loopback port by the same
-// server as scripts/web.sh, and Debian's Chromium driven by playwright-core.
+// server as scripts/web.sh, in the engine QUORRIN_ENGINE names (chromium,
+// the default, firefox or webkit; see engines.mjs).
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { chromiumPath, engineHas, engineName, launchEngine } from './engines.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
 
-// The Chromium on the PATH, or QUORRIN_CHROMIUM.
-export function chromiumPath() {
-  if (process.env.QUORRIN_CHROMIUM) return process.env.QUORRIN_CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
+export { chromiumPath, engineHas };
+
+// The engine the tests run in: 'chromium', 'firefox' or 'webkit'.
+export const engine = engineName();
+
+// For a test's or a describe's options: skipped, with `reason`, in an engine
+// that lacks `feature` (see engines.mjs), e.g.
+//   test('a tap', { skip: skipIn('touch', 'no touch emulation') }, ...)
+export function skipIn(feature, reason) {
+  return engineHas(feature) ? false : `${engine}: ${reason}`;
+}
+
+// For one step of a test: true, after noting `reason` in the test's output,
+// when the engine lacks `feature`, so that the step is left out:
+//   if (!skipUnless(t, 'touch', 'no touch emulation')) { ...the step... }
+export function skipUnless(t, feature, reason) {
+  if (engineHas(feature)) return false;
+  t.diagnostic(`step skipped in ${engine}: ${reason}`);
+  return true;
 }
 
 // Serves `site` until stop(); resolves once it listens.
@@ -52,13 +67,10 @@ export function serve(site, port = 0) {
   });
 }
 
-// Chromium without the background traffic that a closed network refuses.
+// The engine's browser: Playwright's own in Chromium, the same calls over
+// the other engines' drivers.
 export function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  return launchEngine(engine);
 }
 
 // A page of the site, with window.print counted instead of opening a dialog,
@@ -86,13 +98,11 @@ export function sitePath() {
 }
 
 // The native sheet tool the page's display lists are held to: QUORRIN_SHEET_TOOL,
-// else the first release build found.
+// else the release preset's.
 export function sheetToolPath() {
   if (process.env.QUORRIN_SHEET_TOOL) return path.resolve(process.env.QUORRIN_SHEET_TOOL);
-  for (const build of ['build/m-release', 'build/release']) {
-    const tool = path.join(root, build, 'cli/quorrin-sheet');
-    if (existsSync(tool)) return tool;
-  }
+  const tool = path.join(root, 'build/release/cli/quorrin-sheet');
+  if (existsSync(tool)) return tool;
   throw new Error('no native quorrin-sheet: build the release preset or set QUORRIN_SHEET_TOOL');
 }
 
@@ -125,6 +135,20 @@ export async function desktopPage(session, query = '') {
 }
 
 export const prints = (page) => page.evaluate(() => window.__prints);
+
+// Resolves once the page has painted `frames` more frames and run the task
+// queued after the last: a print the click still owed, or a second one, has
+// been asked for by then, as the page prints from the frame after a click
+// once its fonts are ready.
+export function settle(page, frames = 2) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    const next = (left) => {
+      if (left === 0) setTimeout(resolve, 0);
+      else requestAnimationFrame(() => next(left - 1));
+    };
+    next(count);
+  }), frames);
+}
 
 // Clicks 作成 and waits for the print it asks for; gives the display list.
 export async function clickAndPrint(page, timeout = 20000) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, nativeOps, printToPdf, prints, setCounts,
+import { clickAndPrint, desktopPage, nativeOps, printToPdf, prints, setCounts, settle,
          useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
@@ -24,7 +24,7 @@ test('こたえ prints the sheet and its key, two pages in one print', async () 
     await page.check('#quorrin-answer-key');
     await page.check('input[name=quorrin-writing][value="2"]');
     const list = await clickAndPrint(page);
-    await page.waitForTimeout(300);
+    await settle(page);
     assert.equal(await prints(page), 1);
     const texts = await pageTexts(page);
     assert.equal(texts.length, 2);
