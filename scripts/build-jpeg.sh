@@ -6,7 +6,7 @@
 # list with the system's deb-src line added and verifies it against the
 # signed index. Does nothing when that version is already built.
 #
-#   scripts/build-jpeg.sh windows|aarch64|wasm
+#   scripts/build-jpeg.sh windows|aarch64|armhf|s390x|wasm
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,13 +15,15 @@ target=${1:-}
 case $target in
   windows) toolchain=$root/cmake/mingw-w64-x86_64.cmake ;;
   aarch64) toolchain=$root/cmake/aarch64-linux-gnu.cmake ;;
+  armhf) toolchain=$root/cmake/arm-linux-gnueabihf.cmake ;;
+  s390x) toolchain=$root/cmake/s390x-linux-gnu.cmake ;;
   wasm)
     toolchain=$root/cmake/wasm-node.cmake
     # emcc's linker runs node scripts that need Debian's acorn module.
     export NODE_PATH=/usr/share/nodejs
     ;;
   *)
-    echo "usage: build-jpeg.sh windows|aarch64|wasm" >&2
+    echo "usage: build-jpeg.sh windows|aarch64|armhf|s390x|wasm" >&2
     exit 2
     ;;
 esac
