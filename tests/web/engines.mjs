@@ -28,12 +28,13 @@ export function engineName() {
 // What each engine's driver can do beyond loading, scripting and input.
 //   touch:      emulates a touch screen, so that the page sees a coarse pointer;
 //   initScript: runs a script in each new document before the page's own;
-//   requests:   reports every request, the service worker's included;
+//   requests:   reports the page's requests (context.on('request'));
+//   workerRequests: reports the service worker's requests too;
 //   cdp:        Chromium's DevTools protocol (IME composition, memory);
 //   userAgent:  overrides the user agent a page sees.
 const kFeatures = {
-  chromium: new Set(['touch', 'initScript', 'requests', 'cdp', 'userAgent']),
-  firefox: new Set(['initScript', 'userAgent']),
+  chromium: new Set(['touch', 'initScript', 'requests', 'workerRequests', 'cdp', 'userAgent']),
+  firefox: new Set(['initScript', 'requests', 'userAgent']),
   webkit: new Set([]),
 };
 
@@ -89,7 +90,7 @@ class AdaptedPage {
 
   // A function of (element, arg) on the element `selector` names.
   async _onElement(selector, fn, arg) {
-    const body = `(parsed, arg) => { ${kFindInPage}
+    const body = `([parsed, arg]) => { ${kFindInPage}
       const element = __quorrinFind(parsed);
       if (!element) throw new Error('no element matches ' + parsed.css);
       return (${fn.toString()})(element, arg, __quorrinVisible);
@@ -362,7 +363,10 @@ class FirefoxContext {
     await page.setViewport(viewport);
     if (userAgent) await page.setUserAgent(userAgent);
     for (const [fn, arg] of this._initScripts) await page.evaluateOnNewDocument(fn, arg);
+    // Firefox also reports data: URLs, which Chromium does not: they are
+    // no requests, as nothing is fetched.
     page.on('request', (request) => {
+      if (/^(data|blob):/.test(request.url())) return;
       for (const listener of this._requestListeners) listener(request);
     });
     return new FirefoxPage(this, page);
@@ -474,6 +478,10 @@ class WebKitPage extends AdaptedPage {
   }
 
   async _afterNavigation() {
+    // WebKit's driver can answer a navigation before the document has
+    // loaded (seen on a reload served by the service worker).
+    await this._waitFor("() => document.readyState === 'complete'", null, kDefaultTimeout,
+                        'the document to load');
     for (const [fn, arg] of [...this._context._initScripts, ...this._initScripts]) {
       await this._eval(fn.toString(), arg);
     }
@@ -572,12 +580,39 @@ export function pageSizeInMillimetres(size) {
   return result;
 }
 
+// A WebKitWebDriver of its own on a free port, as the driver holds one
+// session at a time; stop() ends it.
+async function startWebKitDriver() {
+  const port = await freePort();
+  const child = spawn(process.env.QUORRIN_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+                      { stdio: ['ignore', 'ignore', 'inherit'] });
+  const stopOnExit = () => child.kill();
+  process.on('exit', stopOnExit);
+  try {
+    await untilListening(port, child);
+  } catch (error) {
+    child.kill();
+    throw error;
+  }
+  return {
+    url: `http://127.0.0.1:${port}`,
+    stop: () => new Promise((resolve) => {
+      process.off('exit', stopOnExit);
+      if (child.exitCode !== null || child.signalCode !== null) {
+        resolve();
+        return;
+      }
+      child.on('exit', () => resolve());
+      child.kill();
+    }),
+  };
+}
+
 class WebKitContext {
-  constructor(browser, options) {
-    this._browser = browser;
+  constructor(options) {
     this._options = options;
     this._initScripts = [];
-    this._drivers = [];
+    this._sessions = [];
   }
 
   async addInitScript(fn, arg) {
@@ -590,15 +625,22 @@ class WebKitContext {
 
   async newPage() {
     const webdriver = await import('selenium-webdriver');
-    const driver = await new webdriver.Builder()
-      .usingServer(this._browser.url)
-      .withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: process.env.QUORRIN_MINIBROWSER || kMiniBrowser,
-                                      args: ['--automation'] },
-      })
-      .build();
-    this._drivers.push(driver);
+    const server = await startWebKitDriver();
+    let driver;
+    try {
+      driver = await new webdriver.Builder()
+        .usingServer(server.url)
+        .withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: process.env.QUORRIN_MINIBROWSER || kMiniBrowser,
+                                        args: ['--automation'] },
+        })
+        .build();
+    } catch (error) {
+      await server.stop();
+      throw error;
+    }
+    this._sessions.push({ driver, server });
     // Scripts wait as long as a big sheet takes to draw.
     await driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
     const { width, height } = this._options.viewport || { width: 1280, height: 720 };
@@ -612,8 +654,11 @@ class WebKitContext {
   }
 
   async close() {
-    const drivers = this._drivers.splice(0);
-    await Promise.all(drivers.map((driver) => driver.quit().catch(() => {})));
+    const sessions = this._sessions.splice(0);
+    await Promise.all(sessions.map(async ({ driver, server }) => {
+      await driver.quit().catch(() => {});
+      await server.stop();
+    }));
   }
 }
 
@@ -621,30 +666,14 @@ async function launchWebKit() {
   if (!process.env.DISPLAY) {
     throw new Error('WebKit\'s MiniBrowser needs a display: run the tests under xvfb-run');
   }
-  const port = await freePort();
-  const driver = spawn(process.env.QUORRIN_WEBKIT_DRIVER || 'WebKitWebDriver',
-                       [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'] });
-  const stopOnExit = () => driver.kill();
-  process.on('exit', stopOnExit);
-  await untilListening(port, driver);
   const contexts = [];
   return {
-    url: `http://127.0.0.1:${port}`,
     async newContext(options = {}) {
-      const context = new WebKitContext(this, options);
+      const context = new WebKitContext(options);
       contexts.push(context);
       return context;
     },
-    async close() {
-      await Promise.all(contexts.map((context) => context.close()));
-      process.off('exit', stopOnExit);
-      if (driver.exitCode === null) {
-        await new Promise((resolve) => {
-          driver.on('exit', resolve);
-          driver.kill();
-        });
-      }
-    },
+    close: () => Promise.all(contexts.map((context) => context.close())),
   };
 }
 

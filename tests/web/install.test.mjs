@@ -3,7 +3,7 @@
 // the version the page shows.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openPage, useBrowser } from './support.mjs';
+import { openPage, skipIn, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 
@@ -51,7 +51,11 @@ test('the manifest names the page and its 192 and 512 pixel icons, which are ser
   }
 });
 
-test('an iPad shows the home-screen hint; every device asks to keep the storage', async () => {
+// The page asks at its start, before WebKit's driver can run a script in it,
+// and that driver cannot change the user agent either.
+const noInitScript = skipIn('initScript', 'its WebDriver runs no script before the page\'s own');
+test('an iPad shows the home-screen hint; every device asks to keep the storage',
+     { skip: noInitScript }, async () => {
   const cases = [
     { name: 'iPad', userAgent: 'Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
                                '(KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1',

@@ -2,11 +2,15 @@
 // they came from, over a load and a print.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickAndPrint, openPage, useBrowser } from './support.mjs';
+import { clickAndPrint, openPage, skipIn, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 
-test('every request of a load and a print goes to the page\'s own server', async () => {
+// Firefox's driver reports the page's requests but not its service worker's;
+// WebKit's reports none.
+const unreported = skipIn('requests', 'its WebDriver reports no requests');
+test('every request of a load and a print goes to the page\'s own server', { skip: unreported },
+     async () => {
   const context = await session.browser.newContext({ viewport: { width: 1100, height: 800 } });
   const requests = [];
   // The context sees the worker's requests as well as the page's.

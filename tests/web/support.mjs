@@ -86,6 +86,7 @@ export async function openPage(context, url) {
     };
   });
   await page.goto(url);
+  await page.waitForFunction(() => window.quorrin !== undefined);
   await page.evaluate(() => window.quorrin.ready);
   await page.waitForSelector('#Form1');
   return page;

@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { desktopPage, openPage, root, useBrowser } from './support.mjs';
+import { desktopPage, openPage, root, skipIn, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 const updateDocs = process.env.QUORRIN_UPDATE_DOCS === '1';
@@ -173,7 +173,10 @@ describe('the window with a mouse', () => {
   });
 });
 
-describe('the window on a tablet', () => {
+// Only Chromium's driver emulates a touch screen; Firefox's and WebKit's
+// pages keep a fine pointer whatever the viewport.
+const touch = skipIn('touch', 'its driver emulates no touch screen');
+describe('the window on a tablet', { skip: touch }, () => {
   let page;
   before(async () => {
     const context = await session.browser.newContext({
