@@ -4,14 +4,16 @@
 #   scripts/test.sh [STAGE...]
 #
 # STAGE is one of release, sanitizers, japanese, fuzz, package, windows,
-# aarch64, wasm, web; without one, all of them in that order, as CI runs
-# them. Each stage builds what it needs, so each one also runs alone on a
-# fresh clone, and prints how long it took in seconds. Installs what it
-# needs first. QUORRIN_JOBS sets the parallel jobs (default: every core).
+# aarch64, armhf, s390x, wasm, web; without one, all of them in that order,
+# as CI runs them. Each stage builds what it needs, so each one also runs
+# alone on a fresh clone, and prints how long it took in seconds. Installs
+# what the stages named need first (scripts/install-deps.sh, whose purposes
+# are the stages), or without a STAGE everything. QUORRIN_JOBS sets the
+# parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stages=(release sanitizers japanese fuzz package windows aarch64 wasm web)
+stages=(release sanitizers japanese fuzz package windows aarch64 armhf s390x wasm web)
 
 usage() {
   echo "usage: scripts/test.sh [STAGE...]; stages: ${stages[*]}" >&2
@@ -89,18 +91,24 @@ stage_windows() {
   tests/win32/windows_zip_test.sh "$zip"
 }
 
-# --- aarch64 --------------------------------------------------------------
+# --- aarch64, armhf, s390x -----------------------------------------------
 # The core and the sheet tool without a backend, for another processor: the
-# unit tests under qemu, and the tool's display lists, messages and exit
-# statuses against the release build's (tests/sheet_ops_equal_test.sh, one
-# of the ctest cases).
-stage_aarch64() {
+# unit tests under qemu, and the tool's display lists, SVG documents,
+# messages and exit statuses against the release build's
+# (tests/sheet_ops_equal_test.sh, one of the ctest cases). aarch64 is 64-bit
+# Arm; armhf is 32-bit Arm, where long double is a double and there is no
+# 128-bit integer, so the points take the exact model's 32-bit product;
+# s390x is big-endian.
+stage_cross() {
   build_release --target quorrin-sheet
-  ./scripts/build-jpeg.sh aarch64
-  cmake --preset aarch64 >/dev/null
-  cmake --build --preset aarch64 -j "$jobs"
-  ctest --preset aarch64 -j "$jobs"
+  ./scripts/build-jpeg.sh "$1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
 }
+stage_aarch64() { stage_cross aarch64; }
+stage_armhf() { stage_cross armhf; }
+stage_s390x() { stage_cross s390x; }
 
 # --- wasm -----------------------------------------------------------------
 # The same for WebAssembly, built with emscripten and run under node.
@@ -131,7 +139,11 @@ for name in "${chosen[@]}"; do
   esac
 done
 
-./scripts/install-deps.sh
+if (($#)); then
+  ./scripts/install-deps.sh "${chosen[@]}"
+else
+  ./scripts/install-deps.sh
+fi
 
 current=
 started=0
