@@ -68,13 +68,14 @@ need_cross() {
 }
 
 # The static site: emscripten (with clang, lld, binaryen and node), the
-# written times' font subset, and the libjpeg-turbo version that
-# scripts/build-jpeg.sh builds for it. The web preset configures the core's
+# written times' font subset and the face it is cut from, and the
+# libjpeg-turbo version that scripts/build-jpeg.sh builds for it. The web preset configures the core's
 # unit tests too, so GoogleTest's source and djpeg come along; they are
 # small.
 need_site() {
   packages+=(
-    cmake ninja-build python3 python3-fonttools python3-brotli emscripten nodejs
+    cmake ninja-build python3 python3-fonttools python3-brotli fonts-ipafont-gothic
+    emscripten nodejs
     libjpeg62-turbo-dev zlib1g-dev googletest libjpeg-turbo-progs
   )
 }
