@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The browser build, as scripts/test.sh's web stage runs it: the static site
 # and the core's unit tests built with emscripten, the unit tests under node,
-# then the page itself in Debian's headless Chromium (tests/web/*.test.mjs),
-# against the release build's sheet tool for the exact sheets. Expects the
-# packages of scripts/install-deps.sh.
+# then the page itself (tests/web/*.test.mjs) in Debian's Chromium, Firefox
+# ESR and WebKitGTK in turn, against the release build's sheet tool for the
+# exact sheets. Expects the packages of scripts/install-deps.sh.
+#   QUORRIN_PAGE_ENGINES="chromium firefox webkit"  the engines, in order
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${QUORRIN_JOBS:-$(nproc)}
+engines=${QUORRIN_PAGE_ENGINES:-chromium firefox webkit}
 export NODE_PATH=/usr/share/nodejs  # emscripten's linker needs Debian's acorn
 
 # The reference for the page's display lists.
@@ -17,11 +19,14 @@ cmake --build --preset release -j "$jobs" --target quorrin-sheet
 ./scripts/build-jpeg.sh wasm
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
-ctest --preset web -j "$jobs"
+ctest --preset web -j "$jobs" -LE page
 
-# playwright-core, pinned by tests/web/package-lock.json; it drives the
-# system's chromium and downloads no browser of its own.
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-export QUORRIN_SITE=$PWD/build/web/site
-export QUORRIN_SHEET_TOOL=$PWD/build/release/cli/quorrin-sheet
-(cd tests/web && node --test --test-concurrency=1 ./*.test.mjs)
+# The page tests, one engine after another. The drivers are installed from
+# tests/web/package-lock.json by the first test (npm ci); they drive the
+# system's browsers and download none. WebKit's tests start their own
+# WebKitWebDriver on a free port, under xvfb-run.
+for engine in $engines; do
+  start=$(date +%s)
+  ctest --preset web -L "page-$engine"
+  echo "web: the page tests in $engine took $(( $(date +%s) - start )) s"
+done

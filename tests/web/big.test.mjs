@@ -2,7 +2,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { clickAndPrint, clockTimes, desktopPage, nativeOps, prints, setCounts,
+import { clickAndPrint, clockTimes, desktopPage, nativeOps, prints, setCounts, settle,
          useBrowser } from './support.mjs';
 
 const digest = (text) => createHash('sha256').update(text).digest('hex');
@@ -14,7 +14,7 @@ test('a 100 x 100 sheet prints once', { timeout: 90000 }, async () => {
   try {
     await setCounts(page, 100, 100);
     const list = await clickAndPrint(page, 60000);
-    await page.waitForTimeout(300);
+    await settle(page);
     assert.equal(await prints(page), 1);
     assert.equal(clockTimes(list).length, 10000);
     // Some 50 MB: compared by digest, so that a failure does not print it.

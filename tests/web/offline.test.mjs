@@ -2,7 +2,7 @@
 // a reload comes from the offline copy and a click still prints once.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickAndPrint, desktopPage, prints, useBrowser } from './support.mjs';
+import { clickAndPrint, desktopPage, prints, settle, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 
@@ -30,7 +30,7 @@ test('the page loads and prints with the server stopped', async () => {
     assert.equal(await prints(page), 0);
     // The same seed gives the same sheet from the offline copy.
     assert.equal(await clickAndPrint(page), online);
-    await page.waitForTimeout(300);
+    await settle(page);
     assert.equal(await prints(page), 1);
   } finally {
     await page.context().close();
