@@ -30,9 +30,15 @@ using PieceNames = std::function<std::string(const std::string& path, int piece)
 
 // Two kinds of target:
 //  - A regular file, or a path that does not exist yet, is written to a
-//    temporary file beside it and renamed into place once complete. The name
-//    never holds a partial file, what it held before stays until the rename,
-//    and a symbolic link to a file is followed, not replaced.
+//    temporary file and put in place only once complete, so the name never
+//    holds a partial file and what it held before stays until then. A file
+//    that exists is written as the shell's > would write it: one the user
+//    may not write is refused with the system's reason at the first write,
+//    and it keeps its owner, mode, group and hard links. Mostly the new
+//    contents are renamed into place from beside it; a file of another
+//    owner, or with other names, gets them in place instead, as does a file
+//    in a folder that takes no new names. A symbolic link is followed to its
+//    target, which is made if it does not exist.
 //  - Anything else (standard output, a pipe, a terminal, a device) is
 //    written straight through, in order, and never replaced or truncated.
 //
@@ -47,6 +53,11 @@ using PieceNames = std::function<std::string(const std::string& path, int piece)
 // "cannot write NAME: REASON" with strerror's REASON; a full device is
 // "No space left on device". SIGPIPE is left as it is: a reader that went
 // away ends the tool as it ends any other.
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of every
+// target before the signal ends the tool as it would have; a signal that
+// was ignored when this was called stays ignored. Once, at startup.
+void RemoveTemporaryFilesOnSignals();
+
 class OutputTarget final : public OutputSink {
  public:
   enum class Layout {
@@ -67,7 +78,7 @@ class OutputTarget final : public OutputSink {
   const std::string& Name() const override { return name_; }
 
   // Rolls back an uncommitted piece and completes the output: the one file
-  // is renamed into place when it holds a committed piece; without one no
+  // is put in place when it holds a committed piece; without one no
   // file is made and the name keeps whatever it had. Throws like Write.
   void Close();
 

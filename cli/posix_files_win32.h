@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -22,6 +21,9 @@
 #ifndef O_CLOEXEC
 #define O_CLOEXEC _O_NOINHERIT
 #endif
+#ifndef S_ISLNK
+#define S_ISLNK(mode) false
+#endif
 
 namespace quorrin::cli::posix_files {
 
@@ -31,7 +33,18 @@ inline int fchmod(int, int) { return 0; }
 
 inline int fsync(int fd) { return _commit(fd); }
 
-inline char* realpath(const char* path, char*) { return _fullpath(nullptr, path, 0); }
+// Files have no owner or group that a program sees: every file is the
+// user's own, and replacing one by renaming keeps what it was.
+inline int geteuid() { return 0; }
+inline int getegid() { return 0; }
+inline int fchown(int, int, int) { return 0; }
+
+// Symbolic links are not followed on Windows: a path names the file itself.
+inline int lstat(const char* path, struct stat* info) { return ::stat(path, info); }
+inline int readlink(const char*, char*, size_t) {
+  errno = EINVAL;
+  return -1;
+}
 
 // Replaces the trailing XXXXXX and creates the file, which must not exist.
 inline int mkostemp(char* name, int flags) {
@@ -61,9 +74,13 @@ inline int rename(const char* from, const char* to) {
 }  // namespace quorrin::cli::posix_files
 
 using quorrin::cli::posix_files::fchmod;
+using quorrin::cli::posix_files::fchown;
 using quorrin::cli::posix_files::fsync;
+using quorrin::cli::posix_files::getegid;
+using quorrin::cli::posix_files::geteuid;
+using quorrin::cli::posix_files::lstat;
 using quorrin::cli::posix_files::mkostemp;
-using quorrin::cli::posix_files::realpath;
+using quorrin::cli::posix_files::readlink;
 #define rename quorrin::cli::posix_files::rename
 
 #endif  // QUORRIN_CLI_POSIX_FILES_WIN32_H_

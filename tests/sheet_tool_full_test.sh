@@ -32,50 +32,46 @@ for format in ops pdf png svg; do
   check "$format leaves the device a device" test -c "$work/full"
 done
 
-umount "$small"
-# Ops: one sheet is 61 KB, so the second does not fit.
-mount -t tmpfs -o size=96k tmpfs "$small"
-run --seed 1 --sheets 3 --format ops -o "$small/sheet.ops"
-check "ops on a full disk exits 1" test "$status" -eq 1
-check "ops on a full disk says why" \
-  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet.ops: No space left on device"
-check "ops keeps the first sheet whole" test "$(grep -c '^begin-doc$' "$small/sheet.ops")" -eq 1
-check "ops keeps nothing of the second" test "$(grep -c '^end-doc$' "$small/sheet.ops")" -eq 1
-check "ops ends with the first sheet's last time" test "$(tail -n 1 "$small/sheet.ops")" = \
-  "$("$tool" --seed 1 --format ops | tail -n 1)"
-check "ops leaves no temporary file" test "$(ls "$small")" = sheet.ops
+# A tmpfs of SIZE, a run of SHEETS sheets into sheet.FORMAT there, which
+# fails on FILE, and what stays: the first sheet's piece, whole and nothing
+# of the next ("first"), or the old file that was there ("old"), also when
+# it is another user's and so is written in place ("theirs").
+#     FORMAT SHEETS SIZE FILE        STAYS
+cases=(
+  "ops    3      96k  sheet.ops   first"  # one sheet is 61 KB: the second does not fit
+  "png    3      1m   sheet-2.png first"  # one picture is 625 KB
+  "svg    3      96k  sheet-2.svg first"  # one document is 52 KB
+  "pdf    3      48k  sheet.pdf   old"    # a document is whole or not there: 3 do not fit
+  "pdf    1      48k  sheet.pdf   theirs" # 36 KB fits once, not again in the old file's place
+)
+for case in "${cases[@]}"; do
+  read -r format sheets size file stays <<<"$case"
+  what="$format, $sheets sheets on a $size disk"
+  umount "$small"
+  mount -t tmpfs -o size="$size" tmpfs "$small"
+  [ "$stays" = first ] || echo old >"$small/sheet.$format"
+  [ "$stays" = theirs ] && chown nobody:nogroup "$small/sheet.$format"
+  run --seed 1 --sheets "$sheets" --format "$format" -o "$small/sheet.$format"
+  check "$what exits 1" test "$status" -eq 1
+  check "$what names $file, with the system's reason" \
+    test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/$file: No space left on device"
+  if [ "$stays" = first ]; then
+    check "$what keeps the first sheet whole and nothing of the second" \
+      cmp -s "$small/sheet.$format" <("$tool" --seed 1 --format "$format" -o - 2>/dev/null)
+  else
+    check "$what leaves the old file as it was" test "$(cat "$small/sheet.$format")" = old
+  fi
+  check "$what leaves no temporary file" test "$(ls -A "$small")" = "sheet.$format"
+done
 
+# The tool's own old file is replaced by renaming: room for one new copy is
+# enough.
 umount "$small"
-# PNG: one picture is 625 KB.
-mount -t tmpfs -o size=1m tmpfs "$small"
-run --seed 1 --sheets 3 --format png -o "$small/sheet.png"
-check "png on a full disk exits 1" test "$status" -eq 1
-check "png on a full disk names the picture that failed" \
-  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet-2.png: No space left on device"
-check "png keeps the first picture whole" \
-  cmp -s "$small/sheet.png" <("$tool" --seed 1 --format png -o - 2>/dev/null)
-check "png keeps nothing of the second" test "$(ls "$small")" = sheet.png
-
-umount "$small"
-# SVG: one document is 52 KB, so the second does not fit.
-mount -t tmpfs -o size=96k tmpfs "$small"
-run --seed 1 --sheets 3 --format svg -o "$small/sheet.svg"
-check "svg on a full disk exits 1" test "$status" -eq 1
-check "svg on a full disk names the document that failed" \
-  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet-2.svg: No space left on device"
-check "svg keeps the first document whole" \
-  cmp -s "$small/sheet.svg" <("$tool" --seed 1 --format svg -o - 2>/dev/null)
-check "svg keeps nothing of the second" test "$(ls "$small")" = sheet.svg
-
-umount "$small"
-# PDF: a document is whole or not there; three sheets do not fit.
 mount -t tmpfs -o size=48k tmpfs "$small"
 echo old >"$small/sheet.pdf"
-run --seed 1 --sheets 3 --format pdf -o "$small/sheet.pdf"
-check "pdf on a full disk exits 1" test "$status" -eq 1
-check "pdf on a full disk says why" \
-  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $small/sheet.pdf: No space left on device"
-check "pdf leaves the old file as it was" test "$(cat "$small/sheet.pdf")" = old
-check "pdf leaves no temporary file" test "$(ls "$small")" = sheet.pdf
+run --seed 1 --format pdf -o "$small/sheet.pdf"
+check "pdf over an old file with room for one copy exits 0" test "$status" -eq 0
+check "pdf over an old file with room for one copy writes it" \
+  cmp -s "$small/sheet.pdf" <("$tool" --seed 1 --format pdf -o - 2>/dev/null)
 
 exit $((failures > 0))

@@ -62,6 +62,122 @@ check "unwritable output exits 1" test "$status" -eq 1
 check "unwritable output says why, naming the path" \
   test "$(cat "$work/err")" = "quorrin-sheet: cannot write $work/no/such/dir/x: No such file or directory"
 
+# -o writes what the shell's > would write, and keeps what the file is.
+echo old >"$work/kept.ops"
+chmod 0640 "$work/kept.ops"
+ln "$work/kept.ops" "$work/hard-link.ops"
+inode=$(stat -c %i "$work/kept.ops")
+run --seed 1 --format ops -o "$work/kept.ops"
+check "over an old file exits 0" test "$status" -eq 0
+check "the old file gets the sheet" cmp -s "$work/kept.ops" <("$tool" --seed 1 --format ops)
+check "the old file keeps its mode" test "$(stat -c %a "$work/kept.ops")" = 640
+check "the old file stays the same file" test "$(stat -c %i "$work/kept.ops")" = "$inode"
+check "its hard link sees the sheet" cmp -s "$work/hard-link.ops" "$work/kept.ops"
+
+ln -s dangling-target.ops "$work/dangling.ops"
+run --seed 1 --format ops -o "$work/dangling.ops"
+check "through a dangling link exits 0" test "$status" -eq 0
+check "a dangling link stays a link" test -L "$work/dangling.ops"
+check "a dangling link's target is made" cmp -s "$work/dangling-target.ops" \
+  <("$tool" --seed 1 --format ops)
+
+# Refusals by file permissions need a user without root's powers: as root,
+# the tool runs as nobody in a folder of nobody's.
+as_user() {
+  if [ "$(id -u)" = 0 ]; then
+    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+  else
+    "$@"
+  fi
+}
+run_as_user() {  # run_as_user ARGS...: as run, as that user
+  as_user "$tool" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+user_dir=$work/user
+mkdir "$user_dir"
+if [ "$(id -u)" = 0 ]; then
+  chmod 0711 "$work"
+  chown nobody:nogroup "$user_dir"
+fi
+as_user sh -c "echo old >'$user_dir/read-only.ops' && chmod 0444 '$user_dir/read-only.ops'"
+run_as_user --seed 1 --format ops -o "$user_dir/read-only.ops"
+check "a read-only file is refused" test "$status" -eq 1
+check "a read-only file gives the system's reason" test "$(cat "$work/err")" = \
+  "quorrin-sheet: cannot write $user_dir/read-only.ops: Permission denied"
+check "a read-only file keeps what it had" test "$(cat "$user_dir/read-only.ops")" = old
+
+as_user sh -c "mkdir '$user_dir/locked' && echo old >'$user_dir/locked/sheet.ops' &&
+  chmod 0555 '$user_dir/locked'"
+run_as_user --seed 1 --format ops -o "$user_dir/locked/sheet.ops"
+check "a writable file in a read-only folder exits 0" test "$status" -eq 0
+check "a writable file in a read-only folder gets the sheet" \
+  cmp -s "$user_dir/locked/sheet.ops" <("$tool" --seed 1 --format ops)
+check "a read-only folder gets nothing else" test "$(ls -A "$user_dir/locked")" = sheet.ops
+run_as_user --seed 1 --format ops -o "$user_dir/locked/new.ops"
+check "a new file in a read-only folder is refused with the system's reason" \
+  test "$(cat "$work/err")" = "quorrin-sheet: cannot write $user_dir/locked/new.ops: Permission denied"
+
+# Root writing over another user's file leaves it theirs.
+if [ "$(id -u)" = 0 ]; then
+  echo old >"$user_dir/theirs.ops"
+  chown nobody:nogroup "$user_dir/theirs.ops"
+  chmod 0604 "$user_dir/theirs.ops"
+  run --seed 1 --format ops -o "$user_dir/theirs.ops"
+  check "root over another user's file exits 0" test "$status" -eq 0
+  check "another user's file keeps its owner and mode" \
+    test "$(stat -c '%U:%G %a' "$user_dir/theirs.ops")" = "nobody:nogroup 604"
+else
+  echo "SKIP: another user's file needs root"
+fi
+
+# Names up to the longest a folder takes, 255 bytes, though the temporary
+# name beside the file is longer; a second file of that length too.
+for length in 249 255; do
+  long=$(printf 'x%.0s' $(seq $((length - 4)))).ops
+  for pass in new old; do
+    run --seed 1 --format ops -o "$work/$long"
+    check "a $length-byte name ($pass file) exits 0" test "$status" -eq 0
+    check "a $length-byte name ($pass file) holds the sheet" \
+      cmp -s "$work/$long" <("$tool" --seed 1 --format ops)
+  done
+  check "a $length-byte name leaves no temporary file" test "$(ls "$work" | grep -c '^xxxx')" -eq 1
+  rm "$work/$long"
+done
+
+# A closed standard stream is not handed to a file the tool opens: the
+# output is what it is with every stream open, and writes to a closed
+# standard output still fail.
+for format in pdf png; do
+  "$tool" --seed 1 --format "$format" -o "$work/open.$format" 2>/dev/null
+  for closed in '<&-' '>&-' '2>&-'; do
+    # Where standard error stays open, its "wrote ..." goes nowhere.
+    [ "$closed" = '2>&-' ] || closed+=' 2>/dev/null'
+    eval '"$tool" --seed 1 --format "$format" -o "$work/closed.$format"' "$closed"
+    check "$format with ${closed%% *} exits 0" test $? -eq 0
+    check "$format with ${closed%% *} is the same file" cmp -s "$work/closed.$format" "$work/open.$format"
+  done
+done
+"$tool" --seed 1 --format ops >&- 2>"$work/err"
+check "ops on a closed standard output exits 1" test $? -eq 1
+check "ops on a closed standard output says why" test "$(cat "$work/err")" = \
+  "quorrin-sheet: cannot write standard output: Bad file descriptor"
+
+# Ctrl-C, kill and a closed terminal remove the temporary file, and the
+# signal still ends the tool. A background job starts with SIGINT ignored,
+# which the tool keeps; env gives it back.
+for signal in INT TERM HUP; do
+  env --default-signal=INT "$tool" --seed 1 --format png --paper a3 --dpi 2400 \
+    -o "$work/signalled.png" 2>/dev/null &
+  pid=$!
+  wait_until 20 "the temporary file beside signalled.png appears" \
+    compgen -G "$work/signalled.png.??????" >/dev/null
+  kill -s "$signal" "$pid"
+  wait "$pid" 2>/dev/null
+  check "SIG$signal ends the tool by the signal" test $? -eq $((128 + $(kill -l "$signal")))
+  check "SIG$signal leaves no file" test -z "$(compgen -G "$work/signalled.png*")"
+done
+
 # A page too wide for any PNG is refused before anything is allocated (the
 # row buffer's size once overflowed an int from 536870912 pixels on).
 for page in 536870912x1 1000001x10; do
@@ -70,6 +186,18 @@ for page in 536870912x1 1000001x10; do
   check "a $page PNG says why" test "$(cat "$work/err")" = \
     "quorrin-sheet: cannot write $work/wide.png: a PNG holds at most 1000000 pixels each way, not ${page}"
   check "a $page PNG leaves no file" test ! -e "$work/wide.png"
+done
+
+# A page any PNG could hold but past the bound on a page's work (a sheet
+# of 10^12 pixels would draw for hours and fill the disk) is refused at once.
+for page in 1000000x1000000 44722x44722; do
+  SECONDS=0
+  run --seed 1 --format png --page "$page" -o "$work/huge.png"
+  check "a $page PNG is refused at once" test "$SECONDS" -le 5
+  check "a $page PNG exits 1" test "$status" -eq 1
+  check "a $page PNG names the bound" test "$(cat "$work/err")" = \
+    "quorrin-sheet: cannot write $work/huge.png: a PNG page holds at most 2000000000 pixels, not ${page}"
+  check "a $page PNG leaves no file" test -z "$(compgen -G "$work/huge.png*")"
 done
 
 # No print server at all: a failure, with the system's reason, not an
