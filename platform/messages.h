@@ -32,6 +32,7 @@
 #ifndef QUORRIN_PLATFORM_MESSAGES_H_
 #define QUORRIN_PLATFORM_MESSAGES_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,19 @@ inline constexpr char kSheetMayStillPrint[] = "シートは後から印刷され
 // "cannot write sheet.ops: No space left on device".
 inline std::string CannotWrite(std::string_view name, std::string_view reason) {
   return "cannot write " + std::string(name) + ": " + std::string(reason);
+}
+
+// A PNG page that no reader could take, or that would take hours to draw.
+inline std::string PngSideTooLong(std::string_view name, int max_side, int width, int height) {
+  return CannotWrite(name, "a PNG holds at most " + std::to_string(max_side) +
+                               " pixels each way, not " + std::to_string(width) + "x" +
+                               std::to_string(height));
+}
+inline std::string PngTooManyPixels(std::string_view name, int64_t max_pixels, int width,
+                                    int height) {
+  return CannotWrite(name, "a PNG page holds at most " + std::to_string(max_pixels) +
+                               " pixels, not " + std::to_string(width) + "x" +
+                               std::to_string(height));
 }
 
 // The command line. `option` is the option as written before any "=",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace quorrin {
 namespace {
@@ -122,9 +123,11 @@ bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& ou
 void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint) {
   if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPngSide ||
       size.height() > kMaxPngSide) {
-    throw Error("cannot write " + sink.Name() + ": a PNG holds at most " +
-                std::to_string(kMaxPngSide) + " pixels each way, not " +
-                std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    throw Error(messages::PngSideTooLong(sink.Name(), kMaxPngSide, size.width(), size.height()));
+  }
+  if (int64_t{size.width()} * size.height() > kMaxPngPixels) {
+    throw Error(
+        messages::PngTooManyPixels(sink.Name(), kMaxPngPixels, size.width(), size.height()));
   }
   Output out{&sink};
   const bool encoded = EncodeGreyPng(size, dpi, paint, out);

@@ -21,8 +21,8 @@ using BandPainter = std::function<void(QImage& band, int top)>;
 // sheet makes), marked with `dpi`. Neither commits nor rolls back: that is
 // the caller's. Throws what the sink throws, and Error naming the sink for
 // a page that no PNG can hold: more than kMaxPngSide pixels either way, the
-// limit of libpng and of the readers built on it. That is found before
-// anything is allocated.
+// limit of libpng and of the readers built on it; or one of more than
+// kMaxPngPixels in all. Both are found before anything is allocated.
 //
 // In bands of a few megabytes because a 600 dpi RGB32 page is 130 MB, and
 // touching that much fresh memory costs more than painting the page several
@@ -30,6 +30,10 @@ using BandPainter = std::function<void(QImage& band, int top)>;
 // every row filter on every row: three times as slow on a sheet, for a file
 // no smaller than plain rows at zlib level 1.
 inline constexpr int kMaxPngSide = 1000000;
+// Nearly twice the largest paper at the highest resolution (A3 at 2400
+// dpi is 1.1 billion pixels, some 4 s): a page past it, which --page can
+// ask for, would take minutes to hours and fill the disk.
+inline constexpr int64_t kMaxPngPixels = 2000000000;
 
 void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint);
 
