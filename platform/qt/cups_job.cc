@@ -9,16 +9,31 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace quorrin {
 namespace {
 
-// CUPS's words for its last refusal on this thread.
-[[noreturn]] void ThrowCupsRefusal() {
+// CUPS's words for its last refusal on this thread. A queue deleted while
+// the sheet is handed over is the printer that is no longer valid, said as
+// the window says it, with CUPS's words after: CUPS no longer finds the job
+// the queue had taken ("Job #73 does not exist."), or, asked for a new job,
+// fails inside because its list of queues lacks the queue.
+[[noreturn]] void ThrowCupsRefusal(const std::string& queue) {
+  const ipp_status_t status = cupsLastError();
   const char* text = cupsLastErrorString();
-  throw PrinterError(text != nullptr && *text != '\0' ? text : ippErrorString(cupsLastError()));
+  const std::string reason = text != nullptr && *text != '\0' ? text : ippErrorString(status);
+  bool gone = status == IPP_STATUS_ERROR_NOT_FOUND;
+  if (status == IPP_STATUS_ERROR_INTERNAL) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    gone = dest == nullptr;
+    cupsFreeDests(dest == nullptr ? 0 : 1, dest);
+  }
+  if (gone) throw PrinterError(std::string(messages::kPrinterNotValid) + ": " + reason);
+  throw PrinterError(reason);
 }
 
 bool Refused() { return cupsLastError() > IPP_STATUS_OK_CONFLICTING; }
@@ -29,21 +44,21 @@ void SendDocument(const std::string& queue, int job_id, const std::string& file)
   if (!in) throw PrinterError(std::string(std::strerror(errno)) + ": " + file);
   if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job_id, nullptr, CUPS_FORMAT_PDF,
                         /*last_document=*/1) != HTTP_STATUS_CONTINUE) {
-    ThrowCupsRefusal();
+    ThrowCupsRefusal(queue);
   }
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, n) != HTTP_STATUS_CONTINUE) {
       cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
-      ThrowCupsRefusal();
+      ThrowCupsRefusal(queue);
     }
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) > IPP_STATUS_OK_CONFLICTING) {
-    ThrowCupsRefusal();
+    ThrowCupsRefusal(queue);
   }
 }
 
-void ReleaseJob(int job_id) {
+void ReleaseJob(const std::string& queue, int job_id) {
   ipp_t* request = ippNewRequest(IPP_OP_RELEASE_JOB);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
@@ -52,7 +67,7 @@ void ReleaseJob(int job_id) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));  // takes the request
-  if (Refused()) ThrowCupsRefusal();
+  if (Refused()) ThrowCupsRefusal(queue);
 }
 
 }  // namespace
@@ -103,7 +118,7 @@ void CupsJob::Submit() {
                                    static_cast<int>(options.size()), options.data());
   if (job_id == 0) {
     Fail();
-    ThrowCupsRefusal();
+    ThrowCupsRefusal(queue_);
   }
   if (!Advance(Stage::kHeld)) {
     Cancel(job_id);
@@ -121,7 +136,7 @@ void CupsJob::Submit() {
     return;
   }
   try {
-    ReleaseJob(job_id);
+    ReleaseJob(queue_, job_id);
   } catch (const PrinterError&) {
     Fail();
     Cancel(job_id);

@@ -39,8 +39,10 @@ class CupsJob {
   // Creates the job held, with an empty title, sends file() as its one PDF
   // document and releases it. When GiveUp() came first, cancels the job
   // instead as soon as it exists (or creates none). Throws PrinterError in
-  // CUPS's words when the service refuses any of it. Blocks on the print
-  // service; meant for inside CallPrintService.
+  // CUPS's words when the service refuses any of it, after
+  // "選択したプリンタは有効ではありません: " when the queue or the job is no
+  // longer there. Blocks on the print service; meant for inside
+  // CallPrintService.
   void Submit();
 
   // What happens to the sheet once its caller stops waiting.

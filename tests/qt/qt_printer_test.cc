@@ -299,6 +299,20 @@ TEST_F(QtPrinterTest, AHandOverGivenUpBeforeItBeginsCreatesNoJob) {
   EXPECT_TRUE(Jobs().empty());
 }
 
+// A queue deleted once the sheet was drawn, as the hand-over begins: the
+// window's words for a printer that is no longer valid, then libcups's own
+// (it looks the queue up before it asks for the job, and finds no file).
+TEST_F(QtPrinterTest, AQueueDeletedAtTheHandOverIsThePrinterNoLongerValid) {
+  Server("add-queue other");
+  CupsJob job("other", {{"media", "A4"}});
+  WritePdfPage(job.file());
+  Server("delete-queue other");
+  EXPECT_EQ(ErrorOf([&] { job.Submit(); }),
+            "選択したプリンタは有効ではありません: No such file or directory");
+  EXPECT_EQ(job.GiveUp(), CupsJob::Fate::kFailed);
+  EXPECT_TRUE(Jobs().empty());
+}
+
 TEST_F(QtPrinterTest, CancelledJobReachesNoQueue) {
   QtPrinter printer;
   {
