@@ -59,7 +59,8 @@ as the list of their drawing calls.
   --landscape     turn the paper
   --dpi D         resolution in dots per inch (default 600, at most 2400)
   --page WxH      printable area in device pixels, instead of the paper's
-                  (a4 at 600 dpi gives 4760x6814)
+                  (a4 at 600 dpi gives 4760x6814); a PNG page at most
+                  1000000 pixels each way and 2000000000 in all
   --sheets K      draw K sheets in a row, as K clicks would (default 1)
   --seed S        reproducible sheets: the seed counter reads S, S+1, S+2, ...
                   (0 to 4294967295), one step a reading, so the times fall
