@@ -4,13 +4,15 @@
 // attempt at a time. A hardware counter runs at megahertz or more, so two
 // readings never agree, and between them its low bits move by an amount
 // that varies from reading to reading. A browser's clock moves in steps of
-// 5 to 100 microseconds, and a sheet reads it faster than that: standing
-// still, it would give the same draw again and again, and once the repeat
-// check stops comparing a clock with all the ones before it, a big grid
-// would print runs of equal neighbours. Counting up by one instead makes the
-// times march in a visible pattern. So each reading moves on from the last
-// by at least a random step of up to kMaxStep counts, as a fast counter's do,
-// and follows the clock whenever the clock is ahead.
+// 5 microseconds to a millisecond, and a sheet reads it faster than that:
+// standing still, it would give the same draw again and again. Nor may a
+// reading ever be the clock itself: a clock read less often than it ticks
+// would give readings on its grid, and 100,000 ns (Chromium's step) times
+// the generator's multiplier is within 0.6 % of a whole turn of 2^32, so the
+// hour would barely move from clock to clock. So every reading moves on by
+// a fresh random step of up to kMaxStep counts beyond both the clock and
+// the last reading: the low bits then vary between readings as a fast
+// counter's do, whatever the clock's resolution.
 #ifndef QUORRIN_PLATFORM_MOVING_COUNTER_H_
 #define QUORRIN_PLATFORM_MOVING_COUNTER_H_
 
@@ -22,8 +24,10 @@ namespace quorrin {
 
 class MovingCounter {
  public:
-  // Counts between two readings, at most: about a microsecond of a
-  // gigahertz counter.
+  // Counts a reading moves beyond the clock and the last reading, at most:
+  // about four microseconds of a gigahertz counter. One count turns the
+  // generator's first draw by 3 % of its range, so steps of 1 to 4096
+  // counts spread it evenly over some 128 turns.
   static constexpr uint32_t kMaxStep = 4096;
 
   // `clock` gives nanoseconds from any start, as coarse as it is;

@@ -20,8 +20,10 @@ EM_JS(double, quorrin_seed_from_address, (), {
   return -1;
 });
 
-// performance.now() in nanoseconds: milliseconds in steps of 5 to 100
-// microseconds, as browsers coarsen it.
+// performance.now() in nanoseconds, in the steps browsers coarsen it to:
+// 100 microseconds in Chromium on a page that is not cross-origin isolated,
+// down to 5 microseconds, or a millisecond and more where fingerprinting is
+// resisted. The counter's own steps make up for all of them.
 EM_JS(double, quorrin_clock_ns, (), { return Math.floor(performance.now() * 1e6); });
 
 // Random bits from the browser's generator, a batch at a time.
