@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cli/ops_output.h"
+#include "cli/pdf_output.h"
 #include "cli/svg_output.h"
 
 namespace quorrin::cli {
@@ -16,8 +17,15 @@ std::span<const OutputFormat> CoreFormats() {
   return kFormats;
 }
 
+const OutputFormat& PdfFormat() {
+  static constexpr OutputFormat kPdf = {"pdf", "one PDF, a page a sheet (sheet.pdf without -o)",
+                                        WritePdf};
+  return kPdf;
+}
+
 std::vector<OutputFormat> BuildFormats(std::span<const OutputFormat> backend) {
-  std::vector<OutputFormat> formats(backend.begin(), backend.end());
+  std::vector<OutputFormat> formats = {PdfFormat()};
+  formats.insert(formats.end(), backend.begin(), backend.end());
   formats.insert(formats.end(), CoreFormats().begin(), CoreFormats().end());
   return formats;
 }

@@ -1,5 +1,5 @@
-// The formats the sheet tool writes, as each build registers them: display
-// lists and SVG in every build, PDF and PNG where the Qt backend is.
+// The formats the sheet tool writes, as each build registers them: PDF,
+// display lists and SVG in every build, PNG where the Qt backend is.
 #ifndef QUORRIN_CLI_OUTPUT_FORMATS_H_
 #define QUORRIN_CLI_OUTPUT_FORMATS_H_
 
@@ -21,7 +21,10 @@ struct OutputFormat {
 // ops and svg, which need no toolkit.
 std::span<const OutputFormat> CoreFormats();
 
-// The backend's own formats first (page_output.h), then the core's.
+// pdf, which needs no toolkit either: every build's default.
+const OutputFormat& PdfFormat();
+
+// pdf, then the backend's own formats (page_output.h), then the core's.
 std::vector<OutputFormat> BuildFormats(std::span<const OutputFormat> backend);
 
 // The first of pdf and svg among `formats`: what a run without --format

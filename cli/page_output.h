@@ -1,5 +1,6 @@
 // The sheet tool's outputs that come from the build's backend:
-// page_output_qt.cc, page_output_win32.cc, page_output_none.cc.
+// page_output_qt.cc, page_output_win32.cc, page_output_none.cc, and
+// page_output_helper.cc, which hands Qt's to the program that has them.
 #ifndef QUORRIN_CLI_PAGE_OUTPUT_H_
 #define QUORRIN_CLI_PAGE_OUTPUT_H_
 
@@ -11,8 +12,8 @@
 
 namespace quorrin::cli {
 
-// The formats the backend adds to the core's (output_formats.h): PDF and
-// PNG with Qt, none elsewhere.
+// The formats the backend adds to the core's (output_formats.h): PNG with
+// Qt, none elsewhere.
 std::span<const OutputFormat> BackendFormats();
 
 // One job of one page a sheet, on the default printer or the named one.

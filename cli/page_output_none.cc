@@ -1,6 +1,6 @@
 // The sheet tool's outputs in a build without a backend (aarch64 and wasm,
-// say): no page formats beyond the core's, and no printer, so asking for
-// one is a usage error.
+// say): no page formats beyond the core's (PDF, SVG and display lists), and
+// no printer, so asking for one is a usage error.
 #include <iostream>
 
 #include "cli/page_output.h"

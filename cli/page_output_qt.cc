@@ -1,11 +1,11 @@
-// The sheet tool's page outputs through the Qt backend: PDF and PNG files,
-// and what printing on CUPS needs started.
+// The sheet tool's outputs through the Qt backend: PNG files, and what
+// printing on CUPS needs started. They make up quorrin-sheet-qt, the part of
+// the tool that quorrin-sheet runs only for them (page_output_helper.cc).
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
 
 #include "cli/file_output.h"
-#include "cli/output_target.h"
 #include "cli/page_output.h"
 #include "cli/sheet_run.h"
 #include "platform/qt/page_printers.h"
@@ -36,31 +36,6 @@ std::unique_ptr<QGuiApplication> StartFontSupport(const Options& options) {
   return StartApplication();
 }
 
-ExitStatus WritePdf(const Options& options) {
-  const auto application = StartFontSupport(options);
-  OutputTarget output(options.output_path.value_or("sheet.pdf"), OutputTarget::Layout::kOneFile,
-                      OutputTarget::Hold::kWholePieces);
-  const BuiltinPictures pictures;
-  try {
-    PdfPrinter printer(output, RequestedPage(options));
-    ExitStatus status = RunSheets(options, printer, pictures, [](const auto&, Page) {});
-    // A document is whole or it is not written: one failed sheet drops it.
-    if (status != ExitStatus::kDone) {
-      printer.Discard();
-      return Close(output, status);
-    }
-    printer.Finish();
-    status = Close(output, status);
-    if (status == ExitStatus::kDone && printer.pages() > 0) {
-      SayWhere(output, printer.pages(), "page");
-    }
-    return status;
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-    return ExitStatus::kSheetFailed;
-  }
-}
-
 ExitStatus WritePng(const Options& options) {
   const auto application = StartFontSupport(options);
   return WritePageFiles<PngPrinter>(options, "sheet.png", "picture");
@@ -70,7 +45,6 @@ ExitStatus WritePng(const Options& options) {
 
 std::span<const OutputFormat> BackendFormats() {
   static constexpr OutputFormat kFormats[] = {
-      {"pdf", "one PDF, a page a sheet (sheet.pdf without -o)", WritePdf},
       {"png", "8-bit grey PNG pictures, one a sheet (sheet.png, sheet-2.png, ...)", WritePng},
   };
   return kFormats;

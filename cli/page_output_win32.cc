@@ -1,6 +1,6 @@
 // The sheet tool's outputs from the Windows backend: printing through GDI
-// (printing.cc), and no page formats of its own. PDF and PNG come from the
-// Qt backend, which the Windows build does not have.
+// (printing.cc), and no page formats of its own. PNG comes from the Qt
+// backend, which the Windows build does not have.
 #include "cli/page_output.h"
 
 namespace quorrin::cli {

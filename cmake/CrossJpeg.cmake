@@ -16,3 +16,14 @@ if(NOT EXISTS "${QUORRIN_JPEG_PREFIX}/include/jpeglib.h")
     "run scripts/build-jpeg.sh ${QUORRIN_JPEG_TARGET} first")
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH "${QUORRIN_JPEG_PREFIX}")
+
+# zlib, for the PDF streams, which scripts/build-jpeg.sh builds beside it
+# (scripts/build-zlib.sh) from Debian's source of the Linux build's version.
+set(QUORRIN_ZLIB_PREFIX "${PROJECT_SOURCE_DIR}/build/zlib-${QUORRIN_JPEG_TARGET}/install"
+    CACHE PATH "Where scripts/build-zlib.sh installed zlib for this target")
+if(NOT EXISTS "${QUORRIN_ZLIB_PREFIX}/include/zlib.h")
+  message(FATAL_ERROR
+    "No zlib for ${QUORRIN_JPEG_TARGET} in ${QUORRIN_ZLIB_PREFIX}: "
+    "run scripts/build-jpeg.sh ${QUORRIN_JPEG_TARGET} first")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${QUORRIN_ZLIB_PREFIX}")

@@ -27,6 +27,9 @@ case $target in
     exit 2
     ;;
 esac
+# zlib too, for the PDF streams, the same way (build/zlib-TARGET).
+"$root/scripts/build-zlib.sh" "$target"
+
 work=$root/build/jpeg-$target
 prefix=$work/install
 

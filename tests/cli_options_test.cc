@@ -38,17 +38,17 @@ TEST(OptionsTest, ValuesInBothSpellings) {
   EXPECT_EQ(o.format, "ops");
 }
 
-// A backend with PDF and PNG, as the Qt one, and one without.
-constexpr OutputFormat kQtFormats[] = {{"pdf", "one PDF", nullptr}, {"png", "PNGs", nullptr}};
+// A backend with PNG, as the Qt one, and one without.
+constexpr OutputFormat kQtFormats[] = {{"png", "PNGs", nullptr}};
 
-TEST(OutputFormatsTest, TheDefaultIsPdfWhereTheBuildHasItAndSvgElsewhere) {
+TEST(OutputFormatsTest, EveryBuildWritesPdfByDefault) {
   const std::vector<OutputFormat> qt = BuildFormats(kQtFormats);
   const std::vector<OutputFormat> none = BuildFormats({});
   EXPECT_EQ(DefaultFormat(qt).name, "pdf");
-  EXPECT_EQ(DefaultFormat(none).name, "svg");
+  EXPECT_EQ(DefaultFormat(none).name, "pdf");
   EXPECT_EQ(FormatNames(qt), "pdf, png, ops and svg");
-  EXPECT_EQ(FormatNames(none), "ops and svg");
-  EXPECT_EQ(FindFormat(none, "pdf"), nullptr);
+  EXPECT_EQ(FormatNames(none), "pdf, ops and svg");
+  EXPECT_EQ(FindFormat(none, "png"), nullptr);
   ASSERT_NE(FindFormat(none, "svg"), nullptr);
 }
 
@@ -56,11 +56,14 @@ TEST(OutputFormatsTest, HelpListsWhatThisBuildWrites) {
   using ::testing::HasSubstr;
   using ::testing::Not;
   const std::string qt = HelpText(BuildFormats(kQtFormats));
-  EXPECT_THAT(qt, HasSubstr("  --format pdf    one PDF (the default)\n"));
+  EXPECT_THAT(qt, HasSubstr("  --format pdf    one PDF, a page a sheet (sheet.pdf without -o) "
+                            "(the default)\n"));
+  EXPECT_THAT(qt, HasSubstr("  --format png    PNGs\n"));
   EXPECT_THAT(qt, HasSubstr("  --format svg    SVG documents"));
   const std::string none = HelpText(BuildFormats({}));
-  EXPECT_THAT(none, Not(HasSubstr("--format pdf")));
-  EXPECT_THAT(none, HasSubstr("sheet-2.svg, ...) (the default)\n"));
+  EXPECT_THAT(none, Not(HasSubstr("--format png")));
+  EXPECT_THAT(none, HasSubstr("(sheet.pdf without -o) (the default)\n"));
+  EXPECT_THAT(none, HasSubstr("sheet-2.svg, ...)\n"));
 }
 
 TEST(OptionsTest, PrinterTakesANameOnlyWhenOneFollows) {

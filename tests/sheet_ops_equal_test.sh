@@ -3,27 +3,24 @@
 # writes the very bytes that the x86-64 Linux one writes for the same
 # options: display lists, standard output and error, and exit statuses, on
 # a spread of seeds, grids, modes, pages, sheet counts, answer keys and
-# failures; into a file, a pipe and standard output. Also: what that build
-# cannot write is a usage error that says so and makes no file.
+# failures; into a file, a pipe and standard output; SVG and PDF documents
+# too. Also: what that build cannot write is a usage error that says so and
+# makes no file.
 #
 #   sheet_ops_equal_test.sh [--refuses 'OPTIONS']... [--saying TEXT] \
-#       [--default-svg] REFERENCE_TOOL TOOL [RUNNER ARGS...]
+#       REFERENCE_TOOL TOOL [RUNNER ARGS...]
 #
 # TOOL runs as `RUNNER ARGS... TOOL OPTIONS`; each --refuses gives options
-# that TOOL must refuse with status 2 and TEXT on standard error. With
-# --default-svg, TOOL without --format writes sheet.svg, as a build without
-# PDF does.
+# that TOOL must refuse with status 2 and TEXT on standard error.
 set -uo pipefail
 # shellcheck source=tests/shell_support.sh
 . "$(dirname "${BASH_SOURCE[0]}")/shell_support.sh"
 refusals=()
 saying=
-default_svg=false
 while [ $# -gt 0 ]; do
   case $1 in
     --refuses) refusals+=("$2"); shift 2 ;;
     --saying) saying=$2; shift 2 ;;
-    --default-svg) default_svg=true; shift ;;
     *) break ;;
   esac
 done
@@ -105,13 +102,27 @@ mkdir "$work/reference-svg" "$work/tool-svg"
 "$reference" --format svg --seed 42 --sheets 2 --answers -o "$work/reference-svg/s.svg" 2>/dev/null </dev/null
 "${runner[@]}" "$tool" --format svg --seed 42 --sheets 2 --answers -o "$work/tool-svg/s.svg" 2>/dev/null </dev/null
 diff -r "$work/reference-svg" "$work/tool-svg" >/dev/null || fail "--format svg -o FILE: the documents differ"
-if $default_svg; then
-  mkdir "$work/default"
-  (cd "$work/default" && "${runner[@]}" "$tool" --seed 42 </dev/null 2>/dev/null) ||
-    fail "without --format: exit status $?"
-  "$reference" --format svg --seed 42 -o "$work/default.svg" 2>/dev/null </dev/null
-  cmp -s "$work/default.svg" "$work/default/sheet.svg" || fail "without --format: no sheet.svg as SVG's"
-fi
+
+# PDF documents, every page of a run in one, on standard output and into a
+# file; and without --format, sheet.pdf, as on every build.
+pdf_cases=(
+  "--seed 123456789"
+  "--seed 6 --rows 2 --cols 3 --mode 1 --answers --sheets 2"
+  "--seed 8 --mode 4 --draw-hands --answers --answer-style digits --dpi 150"
+  "--seed 1000 --rows 3 --cols 3 --landscape --paper b5 --dpi 300"
+  "--seed 2 --rows 5 --cols 5 --page 200x300"
+  "--seed 3 --rows 0"
+)
+for args in "${pdf_cases[@]}"; do
+  # shellcheck disable=SC2086
+  run_both --format pdf -o - $args
+  compare_both "--format pdf $args"
+done
+mkdir "$work/default"
+(cd "$work/default" && "${runner[@]}" "$tool" --seed 42 --answers </dev/null 2>/dev/null) ||
+  fail "without --format: exit status $?"
+"$reference" --format pdf --seed 42 --answers -o "$work/default.pdf" 2>/dev/null </dev/null
+cmp -s "$work/default.pdf" "$work/default/sheet.pdf" || fail "without --format: no sheet.pdf as PDF's"
 
 # The help lists what each build writes; all else in it is the same.
 run_both --help
