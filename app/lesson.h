@@ -4,15 +4,20 @@
 #define QUORRIN_APP_LESSON_H_
 
 #include "platform/printer.h"
+#include "worksheet/lesson_plan.h"
 #include "worksheet/pictures.h"
 #include "worksheet/problem_time.h"
 #include "worksheet/worksheet_command.h"
 
 namespace quorrin {
 
-// Prints the lesson the current choice plans, with the sheet tool's rules
-// (PrintLesson), and reports each page's times to the listener. Fails as
-// PrintWorksheet does.
+// The plan the current choices spell. Throws Error, naming the choice, for
+// a name or a word that no lesson has.
+LessonPlan ChosenLessonPlan();
+
+// Prints the lesson the current choices plan, with the sheet tool's rules
+// (PrintLesson). Fails as PrintWorksheet does, and as ChosenLessonPlan does
+// before anything is printed.
 void PrintChosenLesson(Printer& printer, const WorksheetSettings& settings,
                        const SheetPictures& pictures, ProblemTimes& times);
 

@@ -17,7 +17,7 @@ FilePage RequestedPage(const Options& options) {
 }
 
 PieceNames PageNames(const Options& options) {
-  if (!options.answers) return NumberedPagePath;
+  if (!options.lesson.answers) return NumberedPagePath;
   return [](const std::string& path, int piece) {
     const std::string sheet = NumberedPagePath(path, (piece + 1) / 2);
     return piece % 2 == 0 ? AnswerKeyPath(sheet) : sheet;

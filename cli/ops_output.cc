@@ -1,5 +1,6 @@
 #include "cli/ops_output.h"
 
+#include <span>
 #include <string>
 
 #include "cli/output_target.h"
@@ -19,11 +20,11 @@ class StreamingPrinter final : public RecordingPrinter {
   StreamingPrinter(const PageArea& area, OutputSink& output, PictureNamer name_of)
       : RecordingPrinter(area.width, area.height), output_(output), name_of_(std::move(name_of)) {}
 
-  // Ends the page the last job wrote, `times` after a sheet's end-doc.
-  void Commit(const std::vector<ProblemTime>& times) {
+  // Ends the page the last job wrote, its times after its end-doc.
+  void PagePrinted(std::span<const ClockTime> times) override {
     line_.clear();
     for (size_t i = 0; i < times.size(); ++i) {
-      AppendTimeRecord(static_cast<int64_t>(i) + 1, {times[i].hour, times[i].minute}, line_);
+      AppendTimeRecord(static_cast<int64_t>(i) + 1, times[i], line_);
     }
     output_.Write(line_);
     output_.Commit();
@@ -54,11 +55,7 @@ ExitStatus WriteOps(const Options& options) {
   OutputTarget output(options.output_path.value_or(std::string(kStandardOutput)),
                       OutputTarget::Layout::kOneFile);
   StreamingPrinter printer(RequestedArea(options), output, pictures.namer());
-  ExitStatus status =
-      RunSheets(options, printer, pictures, [&](const std::vector<ProblemTime>& times, Page page) {
-        // A key's times are its sheet's, listed once after the sheet.
-        printer.Commit(page == Page::kSheet ? times : std::vector<ProblemTime>{});
-      });
+  ExitStatus status = RunSheets(options, printer, pictures);
   try {
     output.Close();
   } catch (const Error& failure) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/errors.h"
 #include "platform/messages.h"
 
 namespace quorrin::cli {
@@ -73,22 +74,29 @@ void ParseDpi(std::string_view name, std::string_view text, Options& options) {
   }
 }
 
-void ParseAnswerStyle(std::string_view text, Options& options) {
-  if (text == "kana") {
-    options.answer_style = AnswerStyle::kKana;
-  } else if (text == "kanji") {
-    options.answer_style = AnswerStyle::kKanji;
-  } else if (text == "digits") {
-    options.answer_style = AnswerStyle::kDigits;
-  } else {
-    throw UsageError(messages::UnknownAnswerStyle(text));
+// --answer-style, --numerals, --hands, --tricky: the lesson's words.
+void ParseLessonValue(std::string_view option, std::string_view text, Options& options) {
+  try {
+    SetLessonChoice(options.lesson, option.substr(2), text);
+  } catch (const Error& refused) {
+    throw UsageError(refused.what());
   }
+}
+
+// The lesson's switches, --answers or --minute-ring; false for any other
+// argument.
+bool SetLessonSwitch(std::string_view arg, Options& options) {
+  if (!arg.starts_with("--")) return false;
+  const LessonOption* option = FindLessonOption(arg.substr(2));
+  if (option == nullptr || option->kind != LessonOption::Kind::kSwitch) return false;
+  SetLessonChoice(options.lesson, option->name, "true");
+  return true;
 }
 
 using Setter = std::function<void(std::string_view option, std::string_view value, Options&)>;
 
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
-  static const auto* const kOptions = new std::map<std::string, Setter, std::less<>>{
+  static auto* const kOptions = new std::map<std::string, Setter, std::less<>>{
       {"--rows", [](auto, auto v, Options& o) { o.rows_text = v; }},
       {"--cols", [](auto, auto v, Options& o) { o.cols_text = v; }},
       {"--mode",
@@ -99,10 +107,17 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
       {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
       {"--paper", [](auto, auto v, Options& o) { ParsePaper(v, o); }},
       {"--dpi", [](auto n, auto v, Options& o) { ParseDpi(n, v, o); }},
-      {"--answer-style", [](auto, auto v, Options& o) { ParseAnswerStyle(v, o); }},
       {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
       {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
   };
+  static const bool kWithLessons = [] {
+    for (const LessonOption& option : LessonOptions()) {
+      if (option.kind == LessonOption::Kind::kSwitch) continue;
+      kOptions->emplace("--" + std::string(option.name), ParseLessonValue);
+    }
+    return true;
+  }();
+  (void)kWithLessons;
   return *kOptions;
 }
 
@@ -125,14 +140,7 @@ Options ParseOptions(std::span<const std::string> args) {
       options.landscape = true;
       continue;
     }
-    if (arg == "--answers") {
-      options.answers = true;
-      continue;
-    }
-    if (arg == "--draw-hands") {
-      options.draw_hands = true;
-      continue;
-    }
+    if (SetLessonSwitch(arg, options)) continue;
     if (arg == "--list-printers") {
       options.list_printers = true;
       continue;
@@ -165,7 +173,7 @@ Options ParseOptions(std::span<const std::string> args) {
     answer_style_given |= name == "--answer-style";
   }
   // A style with nothing to write would be silently ignored.
-  if (answer_style_given && !options.answers && !options.draw_hands) {
+  if (answer_style_given && !options.lesson.answers && !options.lesson.draw_hands) {
     throw UsageError(messages::kAnswerStyleAlone);
   }
   return options;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/paper.h"
-#include "worksheet/time_text.h"
+#include "worksheet/lesson_plan.h"
 
 namespace quorrin::cli {
 
@@ -34,9 +34,9 @@ struct Options {
   std::optional<uint32_t> seed;  // first reading of the seed counter
   std::string format;            // pdf, png, ops or svg; empty: the build's default
   std::optional<std::string> output_path;
-  bool answers = false;     // each sheet followed by its answer key
-  bool draw_hands = false;  // clocks without hands, each time written under it
-  AnswerStyle answer_style = AnswerStyle::kKana;
+  // --answers, --draw-hands, --answer-style, the face's options and
+  // --tricky, spelled as worksheet/lesson_plan.h spells them.
+  LessonPlan lesson;
   bool to_printer = false;   // print instead of writing a file
   std::string printer_name;  // empty: the default printer
   bool list_printers = false;

@@ -32,7 +32,7 @@ std::unique_ptr<QGuiApplication> StartApplication() {
 // Text is written with the system's fonts, which Qt reaches only through an
 // application object; a sheet without text does without one.
 std::unique_ptr<QGuiApplication> StartFontSupport(const Options& options) {
-  if (!options.answers && !options.draw_hands) return nullptr;
+  if (!LessonWritesText(options.lesson)) return nullptr;
   return StartApplication();
 }
 

@@ -14,7 +14,7 @@ ExitStatus WritePdf(const Options& options) {
   const BuiltinPictures pictures;
   try {
     PdfPrinter printer(output, RequestedPage(options));
-    ExitStatus status = RunSheets(options, printer, pictures, [](const auto&, Page) {});
+    ExitStatus status = RunSheets(options, printer, pictures);
     // A document is whole or it is not written: one failed sheet drops it.
     if (status != ExitStatus::kDone) {
       printer.Discard();

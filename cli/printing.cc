@@ -14,7 +14,7 @@ ExitStatus PrintSheets(const Options& options) {
   const BuiltinPictures pictures;
   SystemPrinter& printer = CurrentPrinter();
   if (!options.printer_name.empty()) printer.SelectPrinter(options.printer_name);
-  return RunSheets(options, printer, pictures, [](const auto&, Page) {});
+  return RunSheets(options, printer, pictures);
 }
 
 ExitStatus ListPrinters() {

@@ -28,20 +28,16 @@ void ReportFailure(const std::exception& failure) {
   std::cerr << "quorrin-sheet: " << failure.what() << '\n';
 }
 
-ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures,
-                     const SheetDone& done) {
+ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures) {
   ProblemTimes times(MakeSeedCounter(options));
   const WorksheetSettings settings{
       .rows = ReadCount(options.rows_text),
       .cols = ReadCount(options.cols_text),
       .time_mode = [mode = options.mode] { return mode; },
   };
-  const LessonPlan plan{.draw_hands = options.draw_hands,
-                        .answer_key = options.answers,
-                        .style = options.answer_style};
   for (int32_t sheet = 0; sheet < options.sheets; ++sheet) {
     try {
-      PrintLesson(printer, settings, pictures.sheet(), times, plan, done);
+      PrintLesson(printer, settings, pictures.sheet(), times, options.lesson);
     } catch (const std::exception& failure) {
       ReportFailure(failure);
       return ExitStatus::kSheetFailed;

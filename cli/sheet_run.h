@@ -3,9 +3,6 @@
 #ifndef QUORRIN_CLI_SHEET_RUN_H_
 #define QUORRIN_CLI_SHEET_RUN_H_
 
-#include <functional>
-#include <vector>
-
 #include "cli/options.h"
 #include "cli/sheet_pictures.h"
 #include "platform/paper.h"
@@ -15,18 +12,12 @@
 
 namespace quorrin::cli {
 
-using Page = LessonPage;
-
-// Called after each page that succeeded, with its clocks' times: a sheet,
-// and with --answers its key right after it.
-using SheetDone = LessonPageDone;
-
-// Stops at the first page that fails, with its message on standard error;
-// the pages before it have been handed to `done`. A sheet is the window's
-// sheet, or with --draw-hands one without hands; its key, with --answers,
-// is a job of its own right after it.
-ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures,
-                     const SheetDone& done);
+// Prints the options' lesson once a sheet (PrintLesson), so the printer
+// hears of each page's times through its PagePrinted. Stops at the first
+// page that fails, with its message on standard error. A sheet is the
+// window's sheet, or with --draw-hands one without hands; its key, with
+// --answers, is a job of its own right after it.
+ExitStatus RunSheets(const Options& options, Printer& printer, const BuiltinPictures& pictures);
 
 // The printable area the options ask for: --page, or the paper's.
 PageArea RequestedArea(const Options& options);

@@ -59,7 +59,7 @@ void BrowserPrinter::CancelJob() noexcept {
   print_.display_list.resize(job_start_);
 }
 
-void BrowserPrinter::NoteClockTimes(std::span<const ClockTime> times) {
+void BrowserPrinter::PagePrinted(std::span<const ClockTime> times) {
   int64_t number = 0;
   for (const ClockTime& time : times) AppendTimeRecord(++number, time, print_.display_list);
 }

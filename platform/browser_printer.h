@@ -58,8 +58,8 @@ class BrowserPrinter final : public SystemPrinter {
   PrinterChoice CurrentChoice() const override;
 
   // Lists the clocks' times after the page that just ended, for the display
-  // list; a key has none.
-  void NoteClockTimes(std::span<const ClockTime> times);
+  // list.
+  void PagePrinted(std::span<const ClockTime> times) override;
 
   // For the toolkit, when a command has returned: hands over what it
   // printed, if anything, as one print. Throws what the hand-over throws;

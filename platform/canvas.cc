@@ -32,7 +32,8 @@ void Font::Set(std::string face, int32_t height) {
   if (face.find_first_of("\r\n") != std::string::npos) {
     throw Error("a font face cannot hold a line break");
   }
-  state_ = {std::move(face), height};
+  state_.face = std::move(face);
+  state_.height = height;
   if (canvas_.surface_ != nullptr) canvas_.surface_->FontAssigned(state_);
 }
 
@@ -67,6 +68,7 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     throw Error("text with a line break cannot be written as one line");
   }
   if (surface_ == nullptr) return;
+  font_.state_.color = pen_.state().color;
   surface_->Text({x, y}, text, font_.state());
   CountDrawingCall();
 }

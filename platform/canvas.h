@@ -33,7 +33,9 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-enum class Color : uint32_t { kBlack = 0x000000, kWhite = 0xFFFFFF };
+// 0xRRGGBB. Red and blue tell a clock's two hands apart where a lesson
+// colours them.
+enum class Color : uint32_t { kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF };
 
 enum class BrushStyle { kSolid };
 
@@ -52,6 +54,9 @@ struct BrushState {
 struct FontState {
   std::string face = "IPAGothic";
   int32_t height = 12;  // character height in device pixels; below 1 writes nothing
+  // What the text is written in: the pen's colour when it was written
+  // (Canvas::TextOut), which a font assignment does not change.
+  Color color = Color::kBlack;
   friend bool operator==(const FontState&, const FontState&) = default;
 };
 
@@ -73,7 +78,8 @@ class Surface {
                        const BrushState& brush) = 0;
   // graphic is null for a holder without a picture.
   virtual void StretchDraw(const Rect& rect, const Graphic* graphic) = 0;
-  // One line of UTF-8 text, black, centred on `at` (see Canvas::TextOut).
+  // One line of UTF-8 text in font.color, centred on `at` (see
+  // Canvas::TextOut).
   virtual void Text(Point at, std::string_view text, const FontState& font) = 0;
 };
 
@@ -150,10 +156,11 @@ class Canvas {
   // Closes the figure back to the first point; leaves the current position.
   void Polygon(std::span<const Point> points);
   void StretchDraw(const Rect& rect, const Graphic* graphic);
-  // Writes one line of UTF-8 text in black with the current font, centred
-  // on (x, y): across on its advance width, down on the face's ascent plus
-  // descent. Pen, brush and current position are not used and not changed;
-  // nothing is painted behind the text. Throws Error for a line break, which
+  // Writes one line of UTF-8 text in the pen's colour with the current
+  // font, centred on (x, y): across on its advance width, down on the
+  // face's ascent plus descent. The pen's width, the brush and the current
+  // position are not used, nothing is changed, and nothing is painted
+  // behind the text. Throws Error for a line break, which
   // one line of text cannot hold.
   //
   // An SVG page cannot ask the viewer's face for its ascent and descent: it

@@ -19,7 +19,19 @@ void AppendPoint(Point p, std::string& out) {
   AppendInt(p.y, out);
 }
 
-std::string_view ColorName(Color color) { return color == Color::kWhite ? "white" : "black"; }
+struct ColorWord {
+  Color color;
+  std::string_view word;
+};
+constexpr ColorWord kColorWords[] = {
+    {Color::kBlack, "black"}, {Color::kWhite, "white"}, {Color::kRed, "red"}, {Color::kBlue, "blue"}};
+
+std::string_view ColorName(Color color) {
+  for (const ColorWord& c : kColorWords) {
+    if (c.color == color) return c.word;
+  }
+  throw Error("a colour the display list has no word for");
+}
 
 // Splits a line on single blanks; an empty trailing field (stretchdraw of a
 // holder without a picture) is kept.
@@ -47,8 +59,9 @@ int32_t ParseInt(std::string_view field, std::string_view line) {
 }
 
 Color ParseColor(std::string_view field, std::string_view line) {
-  if (field == "black") return Color::kBlack;
-  if (field == "white") return Color::kWhite;
+  for (const ColorWord& c : kColorWords) {
+    if (c.word == field) return c.color;
+  }
   Malformed(line);
 }
 

@@ -2,11 +2,17 @@
 // form. The text form is a public interface of the sheet tool: keep it stable.
 //
 //   begin-doc | end-doc
-//   pen-width N | pen-color black|white | brush solid white
+//   pen-width N | pen-color COLOR | brush solid COLOR
 //   moveto X Y | lineto X Y | polygon X1 Y1 ... Xn Yn
 //   stretchdraw L T R B PIC      PIC empty for a holder without a picture
 //   font FACE HEIGHT | text X Y TEXT      FACE may hold blanks; TEXT is the
 //                                         rest of the line
+//
+// COLOR is black, white, red (0xFF0000) or blue (0x0000FF). The window's
+// sheet uses black and white only; red and blue are the hour and the
+// minute hand of a lesson whose hands are coloured, and the figures that go
+// with them. Text is written in the pen's colour at the time, so a
+// coloured figure is a pen-color, its text and a pen-color black.
 //
 // After a sheet's end-doc the sheet tool writes its clocks' times, one line
 // a clock in drawing order, clock number K from 1, HOUR 0 to 11, MINUTE 0 to

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "platform/canvas.h"
+#include "platform/display_list.h"
 
 namespace quorrin {
 
@@ -37,6 +39,12 @@ class Printer {
   void EndDoc();
   // Throws the open job away; nothing of its page is printed.
   void Abort();
+
+  // Told after each page of a lesson has printed, with the times its
+  // clocks show in drawing order; none for an answer key, whose times are
+  // its sheet's. A printer that lists them with its pages (the display
+  // list) keeps them; the others need nothing.
+  virtual void PagePrinted(std::span<const ClockTime> /*times*/) {}
 
   // Called while a job is open, every few drawing calls and while the page
   // is handed over, so that waiting events can be handled.

@@ -78,7 +78,19 @@ void PutBaseline(std::string& out, int32_t centre, int32_t em) {
   PutThousandths(out, int64_t{centre} * 1000 + (int64_t{em} * 759 + 1) / 2);
 }
 
-const char* ColourOf(Color color) { return color == Color::kWhite ? "#fff" : "#000"; }
+const char* ColourOf(Color color) {
+  switch (color) {
+    case Color::kWhite:
+      return "#fff";
+    case Color::kRed:
+      return "#f00";
+    case Color::kBlue:
+      return "#00f";
+    case Color::kBlack:
+      break;
+  }
+  return "#000";
+}
 
 // Text and attribute values. XML 1.0 has no place for the other control
 // characters, so they are left out.
@@ -156,7 +168,11 @@ void SvgSurface::SelectBrush(const BrushState&) {}
 // Black is the group's stroke.
 void SvgSurface::WriteStroke() {
   const PenState& pen = selected_pen();
-  if (pen.color != Color::kBlack) out_ += " stroke=\"#fff\"";
+  if (pen.color != Color::kBlack) {
+    out_ += " stroke=\"";
+    out_ += ColourOf(pen.color);
+    out_ += '"';
+  }
   out_ += " stroke-width=\"";
   Put(out_, pen.width == 0 ? 1 : pen.width);
   out_ += '"';
@@ -257,7 +273,9 @@ void SvgSurface::PaintText(Point at, std::string_view text, const FontState& fon
   out_ += "\" font-family=\"";
   PutEscaped(out_, font.face.empty() ? std::string(kJapaneseFaces)
                                      : CssString(font.face) + ", " + kJapaneseFaces);
-  out_ += "\" text-anchor=\"middle\" fill=\"#000\" stroke=\"none\">";
+  out_ += "\" text-anchor=\"middle\" fill=\"";
+  out_ += ColourOf(font.color);
+  out_ += "\" stroke=\"none\">";
   PutEscaped(out_, text);
   out_ += "</text>\n";
   Flush(false);

@@ -64,14 +64,7 @@ TEST(BrowserPrinterTest, ACommandsPagesAreOnePrintOfTheSheetToolsPages) {
   Printed printed;
   ProblemTimes times(CountingFrom(77));
   const auto& pictures = test::TestPictures();
-  PrintLesson(printed.printer, kTwoByTwo, pictures.sheet(), times, {.answer_key = true},
-              [&](const std::vector<ProblemTime>& shown, LessonPage page) {
-                std::vector<ClockTime> listed;
-                if (page == LessonPage::kSheet) {
-                  for (const ProblemTime& time : shown) listed.push_back({time.hour, time.minute});
-                }
-                printed.printer.NoteClockTimes(listed);
-              });
+  PrintLesson(printed.printer, kTwoByTwo, pictures.sheet(), times, {.answers = true});
   EXPECT_THAT(printed.prints, IsEmpty()) << "handed over before the command finished";
   printed.printer.FinishCommand();
   ASSERT_EQ(printed.prints.size(), 1u);

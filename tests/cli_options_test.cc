@@ -75,15 +75,15 @@ TEST(OptionsTest, PrinterTakesANameOnlyWhenOneFollows) {
 }
 
 TEST(OptionsTest, KeysDrawTheHandsAndHowTimesAreWritten) {
-  EXPECT_FALSE(Parse({}).answers);
-  EXPECT_FALSE(Parse({}).draw_hands);
-  EXPECT_EQ(Parse({}).answer_style, AnswerStyle::kKana);
+  EXPECT_FALSE(Parse({}).lesson.answers);
+  EXPECT_FALSE(Parse({}).lesson.draw_hands);
+  EXPECT_EQ(Parse({}).lesson.answer_style, AnswerStyle::kKana);
   const Options o = Parse({"--answers", "--draw-hands", "--answer-style", "kanji"});
-  EXPECT_TRUE(o.answers);
-  EXPECT_TRUE(o.draw_hands);
-  EXPECT_EQ(o.answer_style, AnswerStyle::kKanji);
-  EXPECT_EQ(Parse({"--answer-style=digits", "--draw-hands"}).answer_style, AnswerStyle::kDigits);
-  EXPECT_EQ(Parse({"--answers", "--answer-style", "kana"}).answer_style, AnswerStyle::kKana);
+  EXPECT_TRUE(o.lesson.answers);
+  EXPECT_TRUE(o.lesson.draw_hands);
+  EXPECT_EQ(o.lesson.answer_style, AnswerStyle::kKanji);
+  EXPECT_EQ(Parse({"--answer-style=digits", "--draw-hands"}).lesson.answer_style, AnswerStyle::kDigits);
+  EXPECT_EQ(Parse({"--answers", "--answer-style", "kana"}).lesson.answer_style, AnswerStyle::kKana);
 }
 
 TEST(OptionsTest, EveryPaperByItsName) {

@@ -456,7 +456,7 @@ TEST(PdfTest, ASheetAndItsKeyAreTwoPagesOfOneDocument) {
   PdfPrinter printer(sink, PaperPage(PaperSize::kA4, 600, false));
   ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
   PrintLesson(printer, {4, 3, [] { return 5; }}, test::TestPictures().sheet(), times,
-              {.answer_key = true}, [](const auto&, LessonPage) {});
+              {.answers = true});
   printer.Finish();
   const ReadPdf pdf(sink.TakeCommitted());
   ASSERT_EQ(pdf.Pages().size(), 2u);

@@ -10,21 +10,113 @@
 //   window.quorrin.lastDisplayList()  the last print as the sheet tool's
 //                                   --format ops text
 //   window.quorrin.ready            a promise, settled once the window is up
+//   window.quorrin.setLesson({ answers: true, 'answer-style': 'kanji',
+//                              'minute-ring': true, tricky: 30 })
+//                                   sets the teacher's panel, its choices
+//                                   named and spelled as the sheet tool's
+//                                   options; window.quorrin.lesson() gives
+//                                   them all back
 import createQuorrin from './quorrin.js';
 import { version } from './version.js';
 
+// The teacher's panel. Each control is #quorrin-NAME, NAME the sheet tool's
+// option, and holds its value in the tool's words: a checkbox for a switch
+// (--answers), a group of radios named after it for a choice of words
+// (--answer-style kana|kanji|digits), a number field for --tricky. The
+// panel's choices are kept on the device and come back at the next visit;
+// the window itself starts fresh, as on the desktop.
+const kLessonStorage = 'quorrin-lesson';
+
+function lessonControls() {
+  return Array.from(document.querySelectorAll('#quorrin-teachers [data-lesson]'),
+                    (control) => [control.id.replace(/^quorrin-/, ''), control]);
+}
+
+// A number field's text as a whole number within its bounds.
+function numberIn(field, value) {
+  const number = Math.round(Number(value));
+  if (!Number.isFinite(number)) return Number(field.min);
+  return Math.min(Number(field.max), Math.max(Number(field.min), number));
+}
+
+function readPanel() {
+  const choices = {};
+  for (const [name, control] of lessonControls()) {
+    if (control.type === 'checkbox') {
+      choices[name] = control.checked;
+    } else if (control.type === 'number') {
+      choices[name] = numberIn(control, control.value);
+    } else {
+      const chosen = control.querySelector('input:checked');
+      choices[name] = chosen ? chosen.value : control.querySelector('input').value;
+    }
+  }
+  return choices;
+}
+
+// Sets the named controls; throws for a name or a value the panel has not.
+function showInPanel(choices) {
+  const controls = new Map(lessonControls());
+  for (const [name, value] of Object.entries(choices)) {
+    const control = controls.get(name);
+    if (!control) throw new Error(`no lesson choice is called '${name}'`);
+    if (control.type === 'checkbox') {
+      if (typeof value !== 'boolean') throw new Error(`${name}: expected true or false`);
+      control.checked = value;
+    } else if (control.type === 'number') {
+      const number = Number(value);
+      if (!Number.isInteger(number) || number < Number(control.min) ||
+          number > Number(control.max)) {
+        throw new Error(`${name}: expected a whole number from ${control.min} to ${control.max}`);
+      }
+      control.value = String(number);
+    } else {
+      const radio = Array.from(control.querySelectorAll('input')).find((r) => r.value === value);
+      if (!radio) {
+        const words = Array.from(control.querySelectorAll('input'), (r) => r.value);
+        throw new Error(`${name}: expected ${words.join(', ')}, not '${value}'`);
+      }
+      radio.checked = true;
+    }
+  }
+}
+
 function connectTeachersPanel(program) {
-  const answerKey = document.getElementById('quorrin-answer-key');
-  const drawHands = document.getElementById('quorrin-draw-hands');
   const apply = () => {
-    const writing = document.querySelector('input[name="quorrin-writing"]:checked');
-    program.setLessonChoice(drawHands.checked, answerKey.checked,
-                            writing ? Number(writing.value) : 0);
+    const choices = readPanel();
+    const tricky = document.getElementById('quorrin-tricky');
+    tricky.value = String(choices.tricky);
+    program.setLessonChoices(choices);
+    try {
+      localStorage.setItem(kLessonStorage, JSON.stringify(choices));
+    } catch {
+      // Storage can be off (a private window); the panel works without it.
+    }
   };
+  try {
+    const kept = JSON.parse(localStorage.getItem(kLessonStorage) ?? '{}');
+    // Choice by choice, so that one a later version dropped loses only itself.
+    for (const [name, value] of Object.entries(kept)) {
+      try {
+        showInPanel({ [name]: value });
+      } catch {
+        // Left as the page has it.
+      }
+    }
+  } catch {
+    // Nothing kept, or unreadable: the panel's defaults.
+  }
   for (const input of document.querySelectorAll('#quorrin-teachers input')) {
     input.addEventListener('change', apply);
   }
   apply();
+  return {
+    setLesson(choices) {
+      showInPanel(choices);
+      apply();
+    },
+    lesson: readPanel,
+  };
 }
 
 // iPadOS has no install prompt, and Safari drops a site's storage after a
@@ -128,8 +220,8 @@ async function start() {
   keepForOffline();
   showEachSheet();
   const program = await createQuorrin();
-  connectTeachersPanel(program);
-  return program;
+  const panel = connectTeachersPanel(program);
+  return { program, panel };
 }
 
 const ready = start();
@@ -138,8 +230,10 @@ window.quorrin = {
   ready: ready.then(() => undefined),
   lastDisplayList: () => '',
 };
-ready.then((program) => {
+ready.then(({ program, panel }) => {
   window.quorrin.lastDisplayList = () => program.lastDisplayList();
+  window.quorrin.setLesson = panel.setLesson;
+  window.quorrin.lesson = panel.lesson;
 }, (error) => {
   console.error('Quorrin did not start:', error);
   const host = document.getElementById('quorrin-window-host');

@@ -12,8 +12,16 @@ I32 GlyphHalfHeight(const SheetGeometry& g) { return (5 * (I32(g.r) / 13)) / 2; 
 
 }  // namespace
 
+int32_t AnswerFontHeight(const SheetGeometry& g) { return (4 * (I32(g.r) / 13)).value(); }
+
 void SetAnswerFont(Canvas& canvas, const SheetGeometry& g) {
-  canvas.font().Set(std::string(kAnswerFace), (4 * (I32(g.r) / 13)).value());
+  canvas.font().Set(std::string(kAnswerFace), AnswerFontHeight(g));
+}
+
+void UseWrittenFace(Canvas& canvas, int32_t height) {
+  const FontState& font = canvas.font().state();
+  if (font.face == kAnswerFace && font.height == height) return;
+  canvas.font().Set(std::string(kAnswerFace), height);
 }
 
 void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::string_view text) {

@@ -3,6 +3,7 @@
 #ifndef QUORRIN_WORKSHEET_ANSWER_TEXT_H_
 #define QUORRIN_WORKSHEET_ANSWER_TEXT_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -23,6 +24,12 @@ inline constexpr std::string_view kAnswerFace = "ＭＳ ゴシック";
 // between a clock's brackets, 2 r apart, on any grid. The name header's
 // glyphs are as tall as the answer brackets, so the one font serves both.
 void SetAnswerFont(Canvas& canvas, const SheetGeometry& g);
+int32_t AnswerFontHeight(const SheetGeometry& g);
+
+// The written times' face at `height` pixels, assigned only where the
+// canvas's font differs, so that a page writing in two sizes (the times and
+// a minute ring) changes font only when it changes size.
+void UseWrittenFace(Canvas& canvas, int32_t height);
 
 // Centred between the clock's answer brackets, across and down.
 void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::string_view text);

@@ -1,6 +1,9 @@
 #include "worksheet/dial.h"
 
+#include <string>
+
 #include "worksheet/angles.h"
+#include "worksheet/answer_text.h"
 #include "worksheet/extended.h"
 #include "worksheet/int32.h"
 #include "worksheet/point_rules.h"
@@ -13,18 +16,41 @@ using angles::kPiOver6;
 
 // Positions run k = 1 upward, so the last one is 2 pi, the 3 o'clock
 // direction, and the numeral at position k is ((k + 2) mod 12) + 1.
+bool Shown(NumeralSet set, int numeral) {
+  switch (set) {
+    case NumeralSet::kAll:
+      return true;
+    case NumeralSet::kQuarters:
+      return numeral % 3 == 0;
+    case NumeralSet::kNone:
+      break;
+  }
+  return false;
+}
+
 void DrawNumerals(Canvas& canvas, const SheetGeometry& g, Point c,
-                  const std::array<const Graphic*, 12>& numerals) {
+                  const std::array<const Graphic*, 12>& numerals, const DialStyle& style) {
   const I32 r = g.r;
   const I32 side = g.n;
   const I32 ring = r - r / 12 - 2 * (side / 3);
+  if (style.written_numerals) {
+    UseWrittenFace(canvas, side.value());
+    canvas.pen().SetColor(*style.written_numerals);
+  }
   for (int k = 1; k <= 12; ++k) {
+    const int numeral = (k + 2) % 12 + 1;
+    if (!Shown(style.numerals, numeral)) continue;
     const Point p = PolarPoint(c, k * kPiOver6, ring.value());
+    if (style.written_numerals) {
+      canvas.TextOut(p.x, p.y, std::to_string(numeral));
+      continue;
+    }
     const I32 left = I32(p.x) - side / 2;
     const I32 top = I32(p.y) - side / 2;
     canvas.StretchDraw({left.value(), top.value(), (left + side).value(), (top + side).value()},
-                       numerals[(k + 2) % 12]);
+                       numerals[numeral - 1]);
   }
+  if (style.written_numerals) canvas.pen().SetColor(Color::kBlack);
 }
 
 void DrawRim(Canvas& canvas, I32 r, Point c) {
@@ -53,8 +79,13 @@ void DrawHubRing(Canvas& canvas, I32 r, Point c) {
 
 void DrawDial(Canvas& canvas, const SheetGeometry& g, Point centre,
               const std::array<const Graphic*, 12>& numerals) {
+  DrawDial(canvas, g, centre, numerals, {});
+}
+
+void DrawDial(Canvas& canvas, const SheetGeometry& g, Point centre,
+              const std::array<const Graphic*, 12>& numerals, const DialStyle& style) {
   const I32 r = g.r;
-  DrawNumerals(canvas, g, centre, numerals);
+  DrawNumerals(canvas, g, centre, numerals, style);
   DrawRim(canvas, r, centre);
   DrawTicks(canvas, r, centre, 60, kPiOver30, g.u, 4);    // minute ticks, hour positions too
   DrawTicks(canvas, r, centre, 12, kPiOver6, r / 12, 8);  // hour ticks over them

@@ -46,13 +46,26 @@ Point ThreeQuarters(Point p, Point c) {
   return {((3 * I32(p.x) + c.x) / 4).value(), ((3 * I32(p.y) + c.y) / 4).value()};
 }
 
-}  // namespace
-
-void DrawHourHandOutline(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
-  DrawHourHandSides(canvas, HourHandPoints(g, centre, time));
+// A black hand sets no colour, as the window's clock does not.
+void SetHandColour(Canvas& canvas, Color colour) {
+  if (colour != Color::kBlack) canvas.pen().SetColor(colour);
+}
+void EndHandColour(Canvas& canvas, Color colour) {
+  if (colour != Color::kBlack) canvas.pen().SetColor(Color::kBlack);
 }
 
-void DrawMinuteHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
+}  // namespace
+
+void DrawHourHandOutline(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time,
+                         Color colour) {
+  SetHandColour(canvas, colour);
+  DrawHourHandSides(canvas, HourHandPoints(g, centre, time));
+  EndHandColour(canvas, colour);
+}
+
+void DrawMinuteHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time,
+                    Color colour) {
+  SetHandColour(canvas, colour);
   const I32 u = g.u;
   const I32 tip17 = u * 17;
   const I32 tip16 = tip17 - u;
@@ -79,12 +92,16 @@ void DrawMinuteHand(Canvas& canvas, const SheetGeometry& g, Point centre, Proble
   }
   canvas.MoveTo(t16);
   canvas.LineTo(HubPoint(centre, alpha - kPiOver2, g.r));
+  EndHandColour(canvas, colour);
 }
 
-void FillHourHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
+void FillHourHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time,
+                  Color colour) {
+  const bool coloured = colour != Color::kBlack;
   const HourHand hand = HourHandPoints(g, centre, time);
+  SetHandColour(canvas, colour);
   DrawHourHandSides(canvas, hand);
-  canvas.brush().Set(BrushStyle::kSolid, Color::kWhite);
+  canvas.brush().Set(BrushStyle::kSolid, coloured ? colour : Color::kWhite);
   const std::array<Point, 3> triangle{hand.p1, hand.p2, hand.p3};
   canvas.Polygon(triangle);
   // The triangle's base runs through the centre; the band wipes its middle.
@@ -94,6 +111,7 @@ void FillHourHand(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemT
   canvas.LineTo(ThreeQuarters(hand.p1, centre));
   canvas.pen().SetColor(Color::kBlack);
   canvas.pen().SetWidth(6);
+  if (coloured) canvas.brush().Set(BrushStyle::kSolid, Color::kWhite);
 }
 
 void DrawHubDisc(Canvas& canvas, const SheetGeometry& g, Point centre) {

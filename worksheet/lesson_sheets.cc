@@ -6,21 +6,57 @@
 #include "worksheet/sheet_page.h"
 
 namespace quorrin {
+namespace {
+
+ClockTimes ChosenTimes(const WorksheetSettings& settings, ProblemTimes& times,
+                       int32_t tricky_percent) {
+  return [&settings, &times, tricky_percent](int32_t clock_number, int32_t& minute) {
+    return times.ChooseProblemTime(clock_number, settings.time_mode, minute, tricky_percent);
+  };
+}
 
 std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSettings& settings,
                                              const SheetPictures& pictures, ProblemTimes& times,
-                                             AnswerStyle style) {
-  return PrintSheetPage(printer, settings, pictures, {.hands = false, .written_times = style},
-                        [&](int32_t clock_number, int32_t& minute) {
-                          return times.ChooseProblemTime(clock_number, settings.time_mode, minute);
-                        });
+                                             AnswerStyle style, const ClockFace& face,
+                                             int32_t tricky_percent) {
+  // The hands the face names are the child's; the other one is given.
+  const bool both = face.hands == HandSet::kBoth;
+  return PrintSheetPage(printer, settings, pictures,
+                        {.hour_hand = !both && face.hands != HandSet::kHour,
+                         .minute_hand = !both && face.hands != HandSet::kMinute,
+                         .written_times = style,
+                         .face = face},
+                        ChosenTimes(settings, times, tricky_percent));
+}
+
+std::vector<ProblemTime> PrintReadingSheet(Printer& printer, const WorksheetSettings& settings,
+                                           const SheetPictures& pictures, ProblemTimes& times,
+                                           const ClockFace& face, int32_t tricky_percent) {
+  return PrintSheetPage(printer, settings, pictures,
+                        {.hour_hand = face.hands != HandSet::kMinute,
+                         .minute_hand = face.hands != HandSet::kHour,
+                         .face = face},
+                        ChosenTimes(settings, times, tricky_percent));
+}
+
+}  // namespace
+
+std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSettings& settings,
+                                             const SheetPictures& pictures, ProblemTimes& times,
+                                             AnswerStyle style, const ClockFace& face) {
+  return PrintDrawHandsSheet(printer, settings, pictures, times, style, face, 0);
 }
 
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
-                    AnswerStyle style) {
+                    AnswerStyle style, const ClockFace& face) {
   PrintSheetPage(
-      printer, settings, pictures, {.written_times = style, .answer_word = true},
+      printer, settings, pictures,
+      {.hour_hand = face.hands != HandSet::kMinute,
+       .minute_hand = face.hands != HandSet::kHour,
+       .written_times = style,
+       .answer_word = true,
+       .face = face},
       [&](int32_t clock_number, int32_t& /*minute*/) {
         if (static_cast<size_t>(clock_number) > shown.size()) {
           throw Error("the answer key has no time for clock " + std::to_string(clock_number));
@@ -31,14 +67,22 @@ void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
 
 std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& settings,
                                      const SheetPictures& pictures, ProblemTimes& times,
-                                     const LessonPlan& plan, const LessonPageDone& done) {
-  std::vector<ProblemTime> shown =
-      plan.draw_hands ? PrintDrawHandsSheet(printer, settings, pictures, times, plan.style)
-                      : PrintWorksheet(printer, settings, pictures, times);
-  if (done) done(shown, LessonPage::kSheet);
-  if (!plan.answer_key) return shown;
-  PrintAnswerKey(printer, settings, pictures, shown, plan.style);
-  if (done) done(shown, LessonPage::kAnswerKey);
+                                     const LessonPlan& plan) {
+  const std::vector<ProblemTime> shown =
+      plan.draw_hands
+          ? PrintDrawHandsSheet(printer, settings, pictures, times, plan.answer_style, plan.face,
+                                plan.tricky)
+          : PrintReadingSheet(printer, settings, pictures, times, plan.face, plan.tricky);
+  std::vector<ClockTime> listed;
+  listed.reserve(shown.size());
+  for (const ProblemTime& time : shown) listed.push_back({time.hour, time.minute});
+  printer.PagePrinted(listed);
+  if (!plan.answers) return shown;
+  // The key of a draw-the-hands sheet is the finished clock, both hands.
+  ClockFace key_face = plan.face;
+  if (plan.draw_hands) key_face.hands = HandSet::kBoth;
+  PrintAnswerKey(printer, settings, pictures, shown, plan.answer_style, key_face);
+  printer.PagePrinted({});
   return shown;
 }
 

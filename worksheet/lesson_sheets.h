@@ -1,14 +1,15 @@
-// The sheet tool's pages beside the window's sheet, for the rest of a
-// lesson: the draw-the-hands sheet, where the child reads the written time
-// and draws the hands, and the answer key of either kind of sheet.
+// The pages of a lesson beside the window's sheet: the draw-the-hands
+// sheet, where the child reads the written time and draws the hands, the
+// answer key of either kind of sheet, and the lesson that prints them as a
+// plan asks.
 #ifndef QUORRIN_WORKSHEET_LESSON_SHEETS_H_
 #define QUORRIN_WORKSHEET_LESSON_SHEETS_H_
 
-#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/printer.h"
+#include "worksheet/lesson_plan.h"
 #include "worksheet/pictures.h"
 #include "worksheet/problem_time.h"
 #include "worksheet/time_text.h"
@@ -17,42 +18,34 @@
 namespace quorrin {
 
 // As PrintWorksheet, times chosen the same way, but each clock is drawn
-// without its hands and with its time written between its brackets.
+// without its hands and with its time written between its brackets. With a
+// face whose hands are one of the two, that one is the child's to draw and
+// the other is drawn.
 std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSettings& settings,
                                              const SheetPictures& pictures, ProblemTimes& times,
-                                             AnswerStyle style);
+                                             AnswerStyle style, const ClockFace& face = {});
 
 // The answer key of the sheet just printed with these settings, whose
-// clocks showed `shown`: the same clocks with their hands, each time written
-// between its brackets and "こたえ" in the name space. It chooses no time,
-// so it reads no seed and leaves the recent times alone, and its calls are
-// the sheet's, so it leaves the pen and brush as the sheet did. Fails like
-// PrintWorksheet, and with Error when `shown` holds fewer times than the
-// grid has clocks.
+// clocks showed `shown`: the same clocks with the face's hands, each time
+// written whole between its brackets and "こたえ" in the name space. It
+// chooses no time, so it reads no seed and leaves the recent times alone,
+// and its calls are the sheet's, so it leaves the pen and brush as the
+// sheet did. Fails like PrintWorksheet, and with Error when `shown` holds
+// fewer times than the grid has clocks.
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
-                    AnswerStyle style);
+                    AnswerStyle style, const ClockFace& face = {});
 
-// What a lesson prints for one request: the window's sheet or the
-// draw-the-hands sheet, and maybe its answer key.
-struct LessonPlan {
-  bool draw_hands = false;  // the draw-the-hands sheet instead of the window's
-  bool answer_key = false;  // the sheet's answer key after it, a job of its own
-  AnswerStyle style = AnswerStyle::kKana;  // how the written times read
-};
-
-enum class LessonPage { kSheet, kAnswerKey };
-
-// Told after each page that succeeded, with the times its clocks show.
-using LessonPageDone =
-    std::function<void(const std::vector<ProblemTime>& times, LessonPage page)>;
-
-// Prints what the plan asks for: the sheet, then its key if asked. Fails as
-// the pages do; the key is only tried once its sheet has succeeded, and a
-// failed key leaves the sheet printed. Gives back the sheet's times.
+// The plan's sheet (the window's, with its face and share of tricky times,
+// or the draw-the-hands sheet), then its key if asked, a job of its own.
+// After each page that succeeded the printer is told its times
+// (Printer::PagePrinted); a key lists none, its times being its sheet's.
+// Fails as the pages do; the key is only tried once its sheet has
+// succeeded, and a failed key leaves the sheet printed. Gives back the
+// sheet's times.
 std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& settings,
                                      const SheetPictures& pictures, ProblemTimes& times,
-                                     const LessonPlan& plan, const LessonPageDone& done = {});
+                                     const LessonPlan& plan);
 
 }  // namespace quorrin
 

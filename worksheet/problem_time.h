@@ -43,11 +43,22 @@ class ProblemTimes {
   ProblemTime ChooseProblemTime(int32_t clock_number, const TimeModeSource& time_mode,
                                 int32_t& minute);
 
+  // As above, but about `tricky_percent` of the clocks (0 to 100) show one
+  // of the mode's tricky times (tricky_times.h). Whether a clock does is
+  // drawn first, from a reading of its own, unless the share is 0 or 100;
+  // a tricky clock's hour is drawn as any clock's, so the hours stay evenly
+  // spread, and then its minute from that hour's tricky minutes. The repeat
+  // check holds for both kinds. A share of 0, or a mode without tricky
+  // times, draws exactly as above.
+  ProblemTime ChooseProblemTime(int32_t clock_number, const TimeModeSource& time_mode,
+                                int32_t& minute, int32_t tricky_percent);
+
   const RecentTimeCodes& recent_time_codes() const { return recent_; }
   RandomGenerator& random() { return random_; }
 
  private:
   bool IsRecent(int32_t code) const;
+  void Remember(int32_t clock_number, ProblemTime time);
 
   RecentTimeCodes recent_{};  // all 0 at start, never cleared
   RandomGenerator random_;

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "worksheet/answer_text.h"
 #include "worksheet/brackets.h"
+#include "worksheet/clock_face.h"
 #include "worksheet/dial.h"
 #include "worksheet/hands.h"
 #include "worksheet/sheet_geometry.h"
@@ -11,13 +12,26 @@
 namespace quorrin {
 namespace {
 
-void DrawHandsAndBrackets(Canvas& canvas, const SheetGeometry& g, Point centre, ProblemTime time) {
-  DrawHourHandOutline(canvas, g, centre, time);
-  DrawMinuteHand(canvas, g, centre, time);
+struct ClockHands {
+  bool hour = true;
+  bool minute = true;
+  Color hour_colour = Color::kBlack;
+  Color minute_colour = Color::kBlack;
+};
+
+// `clock` gives the hands their lengths, `g` the brackets theirs.
+void DrawHandsAndBrackets(Canvas& canvas, const SheetGeometry& g, const SheetGeometry& clock,
+                          Point centre, ProblemTime time, const ClockHands& hands) {
+  if (!hands.hour && !hands.minute) {
+    DrawAnswerBrackets(canvas, g, centre);
+    return;
+  }
+  if (hands.hour) DrawHourHandOutline(canvas, clock, centre, time, hands.hour_colour);
+  if (hands.minute) DrawMinuteHand(canvas, clock, centre, time, hands.minute_colour);
   DrawAnswerBrackets(canvas, g, centre);
   // Drawn last so that they cover the minute hand and the brackets' pen.
-  FillHourHand(canvas, g, centre, time);
-  DrawHubDisc(canvas, g, centre);
+  if (hands.hour) FillHourHand(canvas, clock, centre, time, hands.hour_colour);
+  DrawHubDisc(canvas, clock, centre);
 }
 
 }  // namespace
@@ -38,6 +52,18 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   }
   const bool writes = plan.written_times || plan.answer_word;
   const int32_t written_mode = plan.written_times ? settings.time_mode() : 0;
+  const SheetGeometry clock = ClockGeometry(g, plan.face);
+  const bool coloured = plan.face.hand_colours;
+  const ClockHands hands{
+      .hour = plan.hour_hand,
+      .minute = plan.minute_hand,
+      .hour_colour = coloured ? kHourHandColour : Color::kBlack,
+      .minute_colour = coloured ? kMinuteHandColour : Color::kBlack,
+  };
+  DialStyle dial{.numerals = plan.face.numerals};
+  // A picture cannot take the hour hand's colour; the ring's figures show
+  // which numbers are whose.
+  if (coloured && plan.face.minute_ring) dial.written_numerals = kHourHandColour;
 
   std::vector<ProblemTime> shown;
   PrintJob job(printer);
@@ -49,22 +75,23 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   for (int32_t row = 1; has_clocks && row <= settings.rows; ++row) {
     for (int32_t column = 1; column <= settings.cols; ++column) {
       const Point centre = CellCentre(g, row, column);
-      DrawDial(canvas, g, centre, pictures.numerals);
+      DrawDial(canvas, clock, centre, pictures.numerals, dial);
+      if (plan.face.minute_ring) DrawMinuteRing(canvas, g, centre, hands.minute_colour);
       ++clock_number;
       const ProblemTime time = time_of(clock_number, minute);
       shown.push_back(time);
-      if (plan.hands) {
-        DrawHandsAndBrackets(canvas, g, centre, time);
-      } else {
-        DrawAnswerBrackets(canvas, g, centre);
-      }
+      DrawHandsAndBrackets(canvas, g, clock, centre, time, hands);
       if (plan.written_times) {
+        if (plan.face.minute_ring) UseWrittenFace(canvas, AnswerFontHeight(g));
         WriteAnswer(canvas, g, centre, TimeText(time, written_mode, *plan.written_times));
       }
     }
   }
   DrawNameHeader(canvas, g, pictures.name);
-  if (plan.answer_word) WriteAnswerWord(canvas, g);
+  if (plan.answer_word) {
+    if (plan.face.minute_ring) UseWrittenFace(canvas, AnswerFontHeight(g));
+    WriteAnswerWord(canvas, g);
+  }
   job.End();
   return shown;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/printer.h"
 #include "worksheet/pictures.h"
+#include "worksheet/lesson_plan.h"
 #include "worksheet/problem_time.h"
 #include "worksheet/time_text.h"
 #include "worksheet/worksheet_command.h"
@@ -20,10 +21,13 @@ namespace quorrin {
 // What a page adds to, or leaves out of, the window's sheet. The defaults
 // are the window's sheet.
 struct PagePlan {
-  bool hands = true;  // false: the child draws them
+  // The hands drawn; those left out are the child's to draw or to read.
+  bool hour_hand = true;
+  bool minute_hand = true;
   // Each clock's time written between its brackets, or nothing.
   std::optional<AnswerStyle> written_times;
   bool answer_word = false;  // "こたえ" in the name space
+  ClockFace face;  // its hands are the two above
 };
 
 // The time of clock number k. `minute` is the command's own, kept by a time
@@ -34,8 +38,10 @@ using ClockTimes = std::function<ProblemTime(int32_t clock_number, int32_t& minu
 // the same checks before the job opens, the same order of calls for every
 // clock, the written time after the clock and the answer word after the
 // name header. A page that writes anything sets its font once, before the
-// first clock. Written times follow the time mode as it reads when the page
-// starts.
+// first clock, and again only where a minute ring or written numerals
+// changed it. Written times follow the time mode as it reads when the page
+// starts. A clock with one hand still has its hub disc; one with none has
+// neither.
 std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSettings& settings,
                                         const SheetPictures& pictures, const PagePlan& plan,
                                         const ClockTimes& time_of);

@@ -95,7 +95,7 @@ void QtSurface::PaintText(Point at, std::string_view text, const FontState& font
   const QPointF baseline(origin.left + 0.5, origin.baseline + 0.5);
   // The surface's own pen stays what UsePen last set.
   painter_.save();
-  painter_.setPen(QPen(Qt::black));
+  painter_.setPen(QPen(ToQColor(font.color)));
   painter_.setFont(qfont);
   painter_.drawText(baseline, qtext);
   painter_.restore();

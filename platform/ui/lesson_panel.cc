@@ -5,26 +5,15 @@
 namespace quorrin {
 namespace {
 
-LessonChoice& Choice() {
-  static LessonChoice choice;
-  return choice;
-}
-
-PagePrintedListener& Listener() {
-  static auto* const listener = new PagePrintedListener();
-  return *listener;
+LessonChoices& Choices() {
+  static auto* const choices = new LessonChoices();
+  return *choices;
 }
 
 }  // namespace
 
-const LessonChoice& CurrentLessonChoice() { return Choice(); }
+const LessonChoices& CurrentLessonChoices() { return Choices(); }
 
-void SetLessonChoice(const LessonChoice& choice) { Choice() = choice; }
-
-void SetPagePrintedListener(PagePrintedListener listener) { Listener() = std::move(listener); }
-
-void ReportPagePrinted(std::span<const ClockTime> times) {
-  if (Listener()) Listener()(times);
-}
+void SetLessonChoices(LessonChoices choices) { Choices() = std::move(choices); }
 
 }  // namespace quorrin

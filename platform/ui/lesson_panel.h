@@ -2,34 +2,30 @@
 // them (the browser page does, under its window). They say what 作成 prints
 // besides the window's sheet; where nobody sets them it prints that sheet
 // alone, as the desktop windows do.
+//
+// Each choice is held as the sheet tool spells it, which is also how the
+// panel and the page's script spell it: the option's name without its
+// "--" and its value's word ("answer-style" and "kanji", "answers" and
+// "true"). What they mean is the lesson's (app/lesson.h), which reads them
+// when it prints.
 #ifndef QUORRIN_PLATFORM_UI_LESSON_PANEL_H_
 #define QUORRIN_PLATFORM_UI_LESSON_PANEL_H_
 
-#include <cstdint>
-#include <functional>
-#include <span>
-
-#include "platform/display_list.h"
+#include <string>
+#include <vector>
 
 namespace quorrin {
 
-enum class TimeWriting : uint8_t { kKana, kKanji, kDigits };
-
 struct LessonChoice {
-  bool draw_hands = false;  // 針をかく: clocks without hands, the times written
-  bool answer_key = false;  // こたえ: the sheet's key after it, in the same print
-  TimeWriting writing = TimeWriting::kKana;  // how the written times read
+  std::string name;
+  std::string value;
   friend bool operator==(const LessonChoice&, const LessonChoice&) = default;
 };
+using LessonChoices = std::vector<LessonChoice>;
 
-const LessonChoice& CurrentLessonChoice();
-void SetLessonChoice(const LessonChoice& choice);
-
-// Told after each page a command printed, with its clocks' times in drawing
-// order (none for a key), for a printer that lists them.
-using PagePrintedListener = std::function<void(std::span<const ClockTime> times)>;
-void SetPagePrintedListener(PagePrintedListener listener);
-void ReportPagePrinted(std::span<const ClockTime> times);
+// In the order they were given; a later one of the same name wins.
+const LessonChoices& CurrentLessonChoices();
+void SetLessonChoices(LessonChoices choices);
 
 }  // namespace quorrin
 

@@ -136,7 +136,7 @@ void GdiSurface::PaintText(Point at, std::string_view text, const FontState& fon
   if (!made) ThrowGdiFailure("CreateFontIndirectW");
   const Selection<ScopedHFONT> selected(dc_, std::move(made));
   const SavedSetting<int> background(dc_, SetBkMode, TRANSPARENT);
-  const COLORREF colour = SetTextColor(dc_, RGB(0, 0, 0));
+  const COLORREF colour = SetTextColor(dc_, ToColorRef(font.color));
   const UINT align = SetTextAlign(dc_, TA_LEFT | TA_BASELINE);
   const std::wstring wide = WideFromUtf8(text);
   const int length = static_cast<int>(wide.size());

@@ -9,26 +9,38 @@ const session = useBrowser({ before, after });
 
 // A4 portrait's printable area at 600 dpi, the page's default.
 const kA4 = '4760x6814';
-const kWritings = { kana: 0, kanji: 1, digits: 2 };
 
 // The window's and the teacher's panel's choices, as a user makes them.
 async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
-                              style = 'kana' }) {
+                              style = 'kana', ring = false, colours = false, numerals = 'all',
+                              hands = 'both', tricky = 0 }) {
   await setCounts(page, rows, cols);
   await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
-  await page.setChecked('#quorrin-answer-key', answers);
+  await page.setChecked('#quorrin-answers', answers);
   await page.setChecked('#quorrin-draw-hands', drawHands);
-  await page.check(`input[name=quorrin-writing][value="${kWritings[style]}"]`);
+  await page.check(`input[name=quorrin-answer-style][value="${style}"]`);
+  await page.setChecked('#quorrin-minute-ring', ring);
+  await page.setChecked('#quorrin-hand-colours', colours);
+  await page.check(`input[name=quorrin-numerals][value="${numerals}"]`);
+  await page.check(`input[name=quorrin-hands][value="${hands}"]`);
+  await page.fill('#quorrin-tricky', String(tricky));
+  await page.dispatchEvent('#quorrin-tricky', 'change');
 }
 
 function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, style = 'kana',
-                    sheets = 1 }) {
+                    sheets = 1, ring = false, colours = false, numerals = 'all', hands = 'both',
+                    tricky = 0 }) {
   const args = ['--seed', String(seed), '--page', kA4, '--rows', String(rows),
                 '--cols', String(cols), '--mode', String(mode)];
   if (sheets !== 1) args.push('--sheets', String(sheets));
   if (answers) args.push('--answers');
   if (drawHands) args.push('--draw-hands');
   if (style !== 'kana') args.push('--answer-style', style);
+  if (ring) args.push('--minute-ring');
+  if (colours) args.push('--hand-colours');
+  if (numerals !== 'all') args.push('--numerals', numerals);
+  if (hands !== 'both') args.push('--hands', hands);
+  if (tricky !== 0) args.push('--tricky', String(tricky));
   return args;
 }
 
@@ -55,6 +67,18 @@ const cases = [
   { seed: 32, rows: 4, cols: 3, mode: 4, drawHands: true, style: 'kanji' },
   { seed: 33, rows: 2, cols: 3, mode: 3, answers: true, drawHands: true, style: 'kanji' },
   { seed: 34, rows: 2, cols: 2, mode: 5, answers: true, style: 'digits' },
+  // Each of the lesson's faces and its share of tricky times, alone and
+  // with a key, the draw-the-hands sheet and each way of writing times.
+  { seed: 50, rows: 4, cols: 3, mode: 4, ring: true },
+  { seed: 51, rows: 3, cols: 3, mode: 5, colours: true, answers: true, style: 'kanji' },
+  { seed: 52, rows: 3, cols: 2, mode: 3, ring: true, colours: true, answers: true,
+    style: 'digits' },
+  { seed: 53, rows: 2, cols: 3, mode: 5, numerals: 'quarters', drawHands: true },
+  { seed: 54, rows: 2, cols: 2, mode: 1, numerals: 'none', hands: 'hour', answers: true },
+  { seed: 55, rows: 3, cols: 3, mode: 4, hands: 'minute', drawHands: true, answers: true,
+    ring: true, colours: true, style: 'kanji' },
+  { seed: 56, rows: 4, cols: 3, mode: 5, tricky: 50 },
+  { seed: 57, rows: 5, cols: 4, mode: 2, tricky: 100, answers: true, style: 'digits' },
 ];
 
 describe('one click', () => {

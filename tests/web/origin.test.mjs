@@ -17,7 +17,7 @@ test('every request of a load and a print goes to the page\'s own server', { ski
   context.on('request', (request) => requests.push(request.url()));
   try {
     const page = await openPage(context, session.server.url);
-    await page.check('#quorrin-answer-key');
+    await page.check('#quorrin-answers');
     await clickAndPrint(page);
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
     await page.evaluate(() => document.fonts.ready.then(() => undefined));

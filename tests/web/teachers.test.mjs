@@ -21,8 +21,8 @@ const pageTexts = (page) => page.evaluate(() => Array.from(
 test('こたえ prints the sheet and its key, two pages in one print', async () => {
   const page = await desktopPage(session, '?seed=41');
   try {
-    await page.check('#quorrin-answer-key');
-    await page.check('input[name=quorrin-writing][value="2"]');
+    await page.check('#quorrin-answers');
+    await page.check('input[name=quorrin-answer-style][value="digits"]');
     const list = await clickAndPrint(page);
     await settle(page);
     assert.equal(await prints(page), 1);
@@ -48,7 +48,7 @@ test('針をかく prints clocks without hands and each time written under its c
     await setCounts(page, 2, 2);
     await page.check('#RadioGroup1 input[type=radio] >> nth=2');
     await page.check('#quorrin-draw-hands');
-    await page.check('input[name=quorrin-writing][value="1"]');
+    await page.check('input[name=quorrin-answer-style][value="kanji"]');
     const list = await clickAndPrint(page);
     const args = ['--seed', '42', '--page', '4760x6814', '--rows', '2', '--cols', '2',
                   '--mode', '2'];
@@ -69,11 +69,11 @@ test('針をかく prints clocks without hands and each time written under its c
 test('the panel\'s choice holds for later clicks and can be undone', async () => {
   const page = await desktopPage(session, '?seed=43');
   try {
-    await page.check('#quorrin-answer-key');
+    await page.check('#quorrin-answers');
     await clickAndPrint(page);
     await clickAndPrint(page);
     assert.equal((await pageTexts(page)).length, 2);
-    await page.uncheck('#quorrin-answer-key');
+    await page.uncheck('#quorrin-answers');
     await clickAndPrint(page);
     assert.equal((await pageTexts(page)).length, 1);
     assert.equal(await prints(page), 3);

@@ -1,6 +1,5 @@
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
-#include "platform/ui/lesson_panel.h"
 #include "platform/web/browser_printer_web.h"
 #include "platform/web/ui/dom_web.h"
 
@@ -48,12 +47,8 @@ val ErrorBox(const std::string& title) {
 }
 
 // The sheet's pictures are the window's holders', named as the sheet tool
-// names them; each sheet's times follow it in the display list.
-void ConnectPagePrinter(const TForm& form) {
-  PagePrinter().SetPictureNamer(HolderPictureNamer(form));
-  SetPagePrintedListener(
-      [](std::span<const ClockTime> times) { PagePrinter().NoteClockTimes(times); });
-}
+// names them.
+void ConnectPagePrinter(const TForm& form) { PagePrinter().SetPictureNamer(HolderPictureNamer(form)); }
 
 }  // namespace
 

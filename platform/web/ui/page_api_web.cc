@@ -11,12 +11,29 @@
 namespace quorrin {
 namespace {
 
-// writing: 0 kana, 1 kanji, 2 digits; anything else reads as kana.
-void SetLessonFromPage(bool draw_hands, bool answer_key, int32_t writing) {
-  TimeWriting chosen = TimeWriting::kKana;
-  if (writing == 1) chosen = TimeWriting::kKanji;
-  if (writing == 2) chosen = TimeWriting::kDigits;
-  SetLessonChoice({.draw_hands = draw_hands, .answer_key = answer_key, .writing = chosen});
+using emscripten::val;
+
+// From an object of the sheet tool's options and their values, as
+// { answers: true, 'answer-style': 'kanji', tricky: 30 }: a switch's value
+// is a boolean, a number's a number, a word a string. Each is kept as the
+// tool spells it; the lesson reads them when 作成 prints.
+void SetLessonFromPage(val choices) {
+  LessonChoices kept;
+  const val entries = val::global("Object").call<val>("entries", choices);
+  const int32_t count = entries["length"].as<int32_t>();
+  for (int32_t i = 0; i < count; ++i) {
+    const val entry = entries[i];
+    const val value = entry[1];
+    const std::string type = value.typeOf().as<std::string>();
+    std::string word;
+    if (type == "boolean") {
+      word = value.as<bool>() ? "true" : "false";
+    } else {
+      word = val::global("String")(value).as<std::string>();
+    }
+    kept.push_back({entry[0].as<std::string>(), std::move(word)});
+  }
+  SetLessonChoices(std::move(kept));
 }
 
 std::string LastDisplayListText() { return LastDisplayList(); }
@@ -25,6 +42,6 @@ std::string LastDisplayListText() { return LastDisplayList(); }
 }  // namespace quorrin
 
 EMSCRIPTEN_BINDINGS(quorrin_page) {
-  emscripten::function("setLessonChoice", &quorrin::SetLessonFromPage);
+  emscripten::function("setLessonChoices", &quorrin::SetLessonFromPage);
   emscripten::function("lastDisplayList", &quorrin::LastDisplayListText);
 }

@@ -1,0 +1,130 @@
+#include "worksheet/lesson_plan.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace quorrin {
+namespace {
+
+using Kind = LessonOption::Kind;
+
+constexpr std::array<std::string_view, 3> kAnswerStyles = {"kana", "kanji", "digits"};
+constexpr std::array<std::string_view, 3> kNumeralSets = {"all", "quarters", "none"};
+constexpr std::array<std::string_view, 3> kHandSets = {"both", "hour", "minute"};
+constexpr std::array<std::string_view, 2> kSwitchWords = {"false", "true"};
+
+constexpr LessonOption kOptions[] = {
+    {.name = "answers"},
+    {.name = "draw-hands"},
+    {.name = "answer-style", .kind = Kind::kWord, .words = kAnswerStyles},
+    {.name = "minute-ring"},
+    {.name = "hand-colours"},
+    {.name = "numerals", .kind = Kind::kWord, .words = kNumeralSets},
+    {.name = "hands", .kind = Kind::kWord, .words = kHandSets},
+    {.name = "tricky", .kind = Kind::kNumber, .minimum = 0, .maximum = 100},
+};
+
+// "kana, kanji or digits".
+std::string Alternatives(std::span<const std::string_view> words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    text += words[i];
+  }
+  return text;
+}
+
+[[noreturn]] void Refuse(const LessonOption& option, std::string_view value) {
+  std::string expected;
+  switch (option.kind) {
+    case Kind::kSwitch:
+      expected = Alternatives(kSwitchWords);
+      break;
+    case Kind::kWord:
+      expected = Alternatives(option.words);
+      break;
+    case Kind::kNumber:
+      expected = "a whole number from " + std::to_string(option.minimum) + " to " +
+                 std::to_string(option.maximum);
+      break;
+  }
+  throw Error("--" + std::string(option.name) + ": expected " + expected + ", not '" +
+              std::string(value) + "'");
+}
+
+// The index of `value` among the option's words.
+size_t WordIndex(const LessonOption& option, std::span<const std::string_view> words,
+                 std::string_view value) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == value) return i;
+  }
+  Refuse(option, value);
+}
+
+int32_t Number(const LessonOption& option, std::string_view value) {
+  int32_t number = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, ec] = std::from_chars(value.data(), end, number);
+  if (value.empty() || ec != std::errc() || stop != end || number < option.minimum ||
+      number > option.maximum) {
+    Refuse(option, value);
+  }
+  return number;
+}
+
+}  // namespace
+
+bool LessonWritesText(const LessonPlan& plan) {
+  return plan.answers || plan.draw_hands || plan.face.minute_ring;
+}
+
+std::span<const LessonOption> LessonOptions() { return kOptions; }
+
+const LessonOption* FindLessonOption(std::string_view name) {
+  for (const LessonOption& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+void SetLessonChoice(LessonPlan& plan, std::string_view name, std::string_view value) {
+  const LessonOption* option = FindLessonOption(name);
+  if (option == nullptr) throw Error("no lesson choice is called '" + std::string(name) + "'");
+  const auto on = [&] { return WordIndex(*option, kSwitchWords, value) == 1; };
+  if (name == "answers") {
+    plan.answers = on();
+  } else if (name == "draw-hands") {
+    plan.draw_hands = on();
+  } else if (name == "minute-ring") {
+    plan.face.minute_ring = on();
+  } else if (name == "hand-colours") {
+    plan.face.hand_colours = on();
+  } else if (name == "answer-style") {
+    plan.answer_style = static_cast<AnswerStyle>(WordIndex(*option, option->words, value));
+  } else if (name == "numerals") {
+    plan.face.numerals = static_cast<NumeralSet>(WordIndex(*option, option->words, value));
+  } else if (name == "hands") {
+    plan.face.hands = static_cast<HandSet>(WordIndex(*option, option->words, value));
+  } else {
+    plan.tricky = Number(*option, value);
+  }
+}
+
+std::string LessonChoiceWord(const LessonPlan& plan, std::string_view name) {
+  const auto word = [](bool on) { return std::string(kSwitchWords[on ? 1 : 0]); };
+  if (name == "answers") return word(plan.answers);
+  if (name == "draw-hands") return word(plan.draw_hands);
+  if (name == "minute-ring") return word(plan.face.minute_ring);
+  if (name == "hand-colours") return word(plan.face.hand_colours);
+  if (name == "answer-style")
+    return std::string(kAnswerStyles[static_cast<size_t>(plan.answer_style)]);
+  if (name == "numerals") return std::string(kNumeralSets[static_cast<size_t>(plan.face.numerals)]);
+  if (name == "hands") return std::string(kHandSets[static_cast<size_t>(plan.face.hands)]);
+  if (name == "tricky") return std::to_string(plan.tricky);
+  return "";
+}
+
+}  // namespace quorrin
