@@ -131,7 +131,9 @@ async function assertRuns(page, seen, build) {
   const cached = await cacheContents(page);
   assert.deepEqual(Object.keys(cached), [`quorrin-${build.version}`]);
   const files = cached[`quorrin-${build.version}`];
-  assert.ok(Object.keys(files).length >= 14, Object.keys(files).join(' '));
+  // The whole site but the worker itself, "./" for the page.
+  assert.deepEqual(Object.keys(files).sort(),
+                   [...build.files.keys()].filter((file) => file !== 'sw.js').sort());
   for (const [file, hash] of Object.entries(files)) {
     assert.equal(hash, build.files.get(file), `the offline copy holds another version's ${file}`);
   }
