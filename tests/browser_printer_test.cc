@@ -18,6 +18,7 @@
 namespace quorrin {
 namespace {
 
+using test::CountingFrom;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -27,10 +28,6 @@ struct Printed {
   BrowserPrinter printer{test::TestPictures().namer(),
                          [this](BrowserPrint&& print) { prints.push_back(std::move(print)); }};
 };
-
-SeedCounter CountingFrom(uint32_t seed) {
-  return [next = seed]() mutable { return next++; };
-}
 
 const WorksheetSettings kTwoByTwo{.rows = 2, .cols = 2, .time_mode = [] { return 5; }};
 

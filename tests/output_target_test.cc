@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/test_support.h"
 
 namespace quorrin::cli {
 namespace {
@@ -45,24 +46,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& failure) {
-    return failure.what();
-  }
-  return "(nothing thrown)";
-}
+using test::MessageOf;
 
 class OutputTargetTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/quorrin-out.XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // What the folder holds: no temporary file may be left behind.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -73,7 +60,8 @@ class OutputTargetTest : public testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"quorrin-out"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(OutputTargetTest, FileKeepsWhatItHadUntilClosed) {

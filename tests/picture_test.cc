@@ -187,8 +187,7 @@ TEST(PictureLoaderTest, FindsKindsByNameAndExtension) {
 
 std::vector<std::string> SeededSheet(const cli::BuiltinPictures& pictures) {
   RecordingPrinter printer(4760, 6814);
-  uint32_t reading = 99;
-  ProblemTimes times([&reading] { return reading++; });
+  ProblemTimes times(test::CountingFrom(99));
   PrintWorksheet(printer, {4, 3, [] { return 5; }}, pictures.sheet(), times);
   std::vector<std::string> lines;
   for (const DisplayOp& op : printer.ops()) {

@@ -11,14 +11,11 @@
 namespace quorrin {
 namespace {
 
+using test::CountingFrom;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Ge;
 using ::testing::Lt;
-
-SeedCounter CountingFrom(uint32_t first) {
-  return [next = first]() mutable { return next++; };
-}
 
 TimeModeSource Mode(int32_t mode) {
   return [mode] { return mode; };

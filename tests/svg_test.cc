@@ -102,7 +102,7 @@ TEST(SvgTest, PenWidthZeroStrokesOnePixel) {
 TEST(SvgTest, ASheetEmbedsEachPictureOnce) {
   MemorySink sink;
   SvgPrinter printer(sink, PaperPage(PaperSize::kA4, 600, false));
-  ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+  ProblemTimes times(test::CountingFrom(1));
   PrintWorksheet(printer, {4, 3, [] { return 5; }}, test::TestPictures().sheet(), times);
   ASSERT_EQ(sink.pieces.size(), 1u);
   const std::string& svg = sink.pieces[0];

@@ -1,8 +1,44 @@
 #include "tests/test_support.h"
 
+#include <stdlib.h>  // mkdtemp
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace quorrin::test {
+
+SeedCounter CountingFrom(uint32_t first) {
+  return [next = first]() mutable { return next++; };  // unsigned: wraps
+}
+
+TempFolder::TempFolder(std::string_view prefix) {
+#ifdef _WIN32
+  // No mkdtemp: a random name in the system's temporary folder, made only
+  // if it is not there yet.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         (std::string(prefix) + "." + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) path_ = folder.string();
+  }
+  if (path_.empty()) throw std::runtime_error("cannot make a folder for " + std::string(prefix));
+#else
+  std::string pattern = "/tmp/" + std::string(prefix) + ".XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make " + pattern + ": " + std::strerror(errno));
+  }
+  path_ = std::move(pattern);
+#endif
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
 
 const cli::BuiltinPictures& TestPictures() {
   static const auto* const kPictures = [] {

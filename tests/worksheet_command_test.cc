@@ -159,8 +159,7 @@ class FailingPrinter : public RecordingPrinter {
 
 TEST(WorksheetCommandFailureTest, FailureWhileDrawingCancelsTheJob) {
   FailingPrinter printer;
-  uint32_t reading = 5;
-  ProblemTimes times([&reading] { return reading++; });
+  ProblemTimes times(test::CountingFrom(5));
   const SheetPictures& pictures = test::TestPictures().sheet();
   printer.fail_at_call = 300;
   EXPECT_THROW(PrintWorksheet(printer, {4, 3, [] { return 5; }}, pictures, times), Error);
@@ -177,8 +176,7 @@ TEST(WorksheetCommandFailureTest, FailureWhileDrawingCancelsTheJob) {
 // procedure) is refused and leaves the open job to finish intact.
 TEST(WorksheetCommandFailureTest, NestedCommandIsRefusedAndLeavesTheJobAlone) {
   RecordingPrinter printer(4760, 6814);
-  uint32_t reading = 77;
-  ProblemTimes times([&reading] { return reading++; });
+  ProblemTimes times(test::CountingFrom(77));
   const SheetPictures& pictures = test::TestPictures().sheet();
   const WorksheetSettings settings{4, 3, [] { return 5; }};
   std::string nested_message;

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 
 #include "platform/ui/application.h"
 #include "platform/ui/application_printer.h"
@@ -31,17 +31,15 @@ std::vector<W*> VisibleTopLevels() {
 
 RuntimeDir::RuntimeDir() {
   if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
-  char folder[] = "/tmp/quorrin-gui.XXXXXX";  // mkdtemp makes it 0700
-  if (mkdtemp(folder) == nullptr) return;
-  made_ = folder;
-  setenv("XDG_RUNTIME_DIR", folder, 1);
+  try {
+    made_ = std::make_unique<TempFolder>("quorrin-gui");
+  } catch (const std::exception&) {
+    return;  // Qt only warns
+  }
+  setenv("XDG_RUNTIME_DIR", made_->path().c_str(), 1);
 }
 
-RuntimeDir::~RuntimeDir() {
-  if (made_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(made_, ignored);
-}
+RuntimeDir::~RuntimeDir() = default;
 
 std::optional<Qt::CursorShape> OverrideCursor() {
   const QCursor* cursor = QGuiApplication::overrideCursor();

@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "platform/qt/ui/peer.h"
+#include "tests/test_support.h"
 
 namespace quorrin::test {
 
@@ -29,7 +31,7 @@ class RuntimeDir {
   ~RuntimeDir();
 
  private:
-  std::string made_;
+  std::unique_ptr<TempFolder> made_;
 };
 
 // Form1 as the program makes it, shown and active, and gone again after

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace quorrin::test {
@@ -25,12 +26,15 @@ std::string& PrintServer::Dir() {
 }
 
 bool PrintServer::Start() {
-  // Short: the socket's path must fit in 107 bytes.
-  char folder[] = "/tmp/qps.XXXXXX";
-  if (mkdtemp(folder) == nullptr) return false;
-  Dir() = folder;
+  try {
+    folder_ = std::make_unique<TempFolder>("qps");  // short: the socket's path
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return false;
+  }
+  Dir() = folder_->path();
   if (!Run("start")) {
-    std::fprintf(stderr, "could not start the print server in %s\n", folder);
+    std::fprintf(stderr, "could not start the print server in %s\n", Dir().c_str());
     return false;
   }
   setenv("CUPS_SERVER", (Dir() + "/cups.sock").c_str(), 1);
@@ -38,9 +42,10 @@ bool PrintServer::Start() {
 }
 
 PrintServer::~PrintServer() {
-  if (Dir().empty()) return;
+  if (!folder_) return;
   Run("stop");
-  std::system(("rm -rf '" + Dir() + "'").c_str());
+  folder_.reset();
+  Dir().clear();
 }
 
 bool PrintServer::Run(const std::string& command) {

@@ -3,7 +3,10 @@
 #ifndef QUORRIN_TESTS_GUI_PRINT_SERVER_H_
 #define QUORRIN_TESTS_GUI_PRINT_SERVER_H_
 
+#include <memory>
 #include <string>
+
+#include "tests/test_support.h"
 
 namespace quorrin::test {
 
@@ -25,6 +28,7 @@ class PrintServer {
 
  private:
   static std::string& Dir();
+  std::unique_ptr<TempFolder> folder_;
 };
 
 }  // namespace quorrin::test

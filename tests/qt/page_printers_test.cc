@@ -156,7 +156,7 @@ TEST_F(PagePrintersTest, PngPagesAreNumberedGreyscaleCopiesOfThePage) {
 // the next still comes out as it does on the whole page.
 TEST_F(PagePrintersTest, PngKeysEqualTheirPagePaintedWhole) {
   const auto print_key = [](Printer& printer) {
-    ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+    ProblemTimes times(test::CountingFrom(1));
     const WorksheetSettings settings{4, 3, [] { return 5; }};
     const SheetPictures& pictures = test::TestPictures().sheet();
     PrintAnswerKey(printer, settings, pictures, PrintWorksheet(printer, settings, pictures, times),

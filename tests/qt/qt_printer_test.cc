@@ -12,7 +12,6 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -43,9 +42,6 @@ struct Job {
 class QtPrinterTest : public testing::Test {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/quorrin-cups.XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
     // CUPS answers in the process's language, and the cases compare its
     // words.
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -59,10 +55,7 @@ class QtPrinterTest : public testing::Test {
     unsetenv("LPDEST");
   }
 
-  void TearDown() override {
-    Server("stop");
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { Server("stop"); }
 
   void Server(const std::string& command) {
     std::istringstream words(command);
@@ -92,7 +85,8 @@ class QtPrinterTest : public testing::Test {
     return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
   }
 
-  std::string dir_;
+  const test::TempFolder folder_{"quorrin-cups"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(QtPrinterTest, OneSheetIsOneJobOfOnePageWithAnEmptyTitle) {

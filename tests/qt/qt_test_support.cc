@@ -29,7 +29,7 @@ void DrawOn(QImage& image, const std::function<void(Canvas&)>& draw) {
 }
 
 void PrintSheets(Printer& printer, int sheets) {
-  ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+  ProblemTimes times(CountingFrom(1));
   for (int i = 0; i < sheets; ++i) {
     PrintWorksheet(printer, {4, 3, [] { return 5; }}, TestPictures().sheet(), times);
   }

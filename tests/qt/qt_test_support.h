@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
+#include "tests/test_support.h"  // MessageOf
 
 namespace quorrin::test {
 
@@ -27,17 +28,6 @@ int GreyAt(const QImage& image, int x, int y);
 // Prints `sheets` default 4 x 3 sheets in a row, the seed counter starting
 // at 1, as that many clicks would.
 void PrintSheets(Printer& printer, int sheets = 1);
-
-// The message of the Failure that `action` throws, or "(nothing thrown)".
-template <typename Failure = Error>
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(nothing thrown)";
-}
 
 // Runs a shell command and gives back its standard output; a command that
 // fails is a test failure.

@@ -22,6 +22,8 @@
 namespace quorrin {
 namespace {
 
+using test::CountingFrom;
+
 enum class Page { kSheet, kDrawHands, kKey };
 
 struct SheetCase {
@@ -33,10 +35,6 @@ struct SheetCase {
   Page page = Page::kSheet;
   AnswerStyle style = AnswerStyle::kKana;
 };
-
-SeedCounter CountingFrom(uint32_t seed) {
-  return [next = seed]() mutable { return next++; };
-}
 
 // The case's page as the last job on the printer; a key comes after the
 // sheet it answers.

@@ -12,18 +12,12 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "tests/test_support.h"
 
 namespace quorrin {
 namespace {
 
-std::string MessageOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "(nothing thrown)";
-}
+using test::MessageOf;
 
 TEST(Win32Printer, PageSizeIsTheDefaultQueuesPrintableArea) {
   Win32Printer printer;
