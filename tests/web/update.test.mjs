@@ -222,6 +222,8 @@ describe('a new version', { skip }, () => {
       const first = await openPage(context, server.site);
       await controlled(first);
       assert.equal(await first.evaluate(() => window.quorrin.version), builds[0].version);
+      // The first install is no new version.
+      assert.equal(await first.isVisible('#quorrin-update'), false);
       await first.close();
 
       deploy(live, builds[1]);
