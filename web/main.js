@@ -185,6 +185,15 @@ function offerUpdates(registration) {
     setTimeout(() => window.location.reload(), 3000);
   });
 
+  // A page put away in the back-forward cache (the teacher went on to
+  // another site) still holds the old version in some browsers, and the new
+  // one would wait for it; it is told that this page is no longer open.
+  window.addEventListener('pagehide', (event) => {
+    if (event.persisted && registration.waiting) {
+      registration.waiting.postMessage('quorrin-put-away');
+    }
+  });
+
   // A tab left open all day is told too: the browser looks for a new
   // version only at a visit, so the page asks when it is looked at again,
   // and every hour.

@@ -11,10 +11,7 @@ import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSy
          statSync, utimesSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, launch, openPage, root, sitePath, skipIn } from './support.mjs';
-
-const skip = skipIn('cdp', 'the bodies of the answers the worker gives a page are read ' +
-                           'through Chromium\'s DevTools');
+import { clickAndPrint, launch, openPage, root, sitePath, skipUnless } from './support.mjs';
 
 const sha256 = (data) => createHash('sha256').update(data).digest('hex');
 
@@ -82,11 +79,16 @@ function deploy(live, build) {
   for (const [name, time] of times) utimesSync(path.join(live, name), time, time);
 }
 
-// Records what each file of the site that the page runs holds, from the
-// network or the worker.
-function recordFilesRun(page, site) {
+// Records what each file of the site that the context's pages run holds,
+// from the network or the worker; null where the engine's driver gives no
+// answers' bodies (Chromium's DevTools do).
+function recordFilesRun(t, context, site) {
+  if (skipUnless(t, 'cdp', 'the bodies of the answers a page is given are read through ' +
+                           'Chromium\'s DevTools')) {
+    return null;
+  }
   const seen = new Map();
-  page.on('response', async (response) => {
+  context.on('response', async (response) => {
     const url = response.url().split('?')[0];
     if (!url.startsWith(site) || response.status() !== 200) return;
     const name = url.slice(site.length);
@@ -116,18 +118,27 @@ const cacheContents = (page) => page.evaluate(async () => {
   return contents;
 });
 
-// The page runs `build` whole: its version, every file it ran (a sheet made
-// too, so the font is asked for), and one cache holding `build`'s files.
+// Asks the page, across a navigation under way, until `fn` gives `wanted`.
+async function until(page, fn, wanted, what, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    let got;
+    try {
+      got = await page.evaluate(fn);
+    } catch {
+      // The old document is gone and the new one not yet there.
+    }
+    if (got === wanted) return;
+    if (Date.now() > deadline) throw new Error(`waited ${timeout} ms for ${what}: ${got}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The page runs `build` whole: its version, one cache holding `build`'s
+// files, and, where the answers can be read, every file it ran (a sheet
+// made too, so that the font is asked for).
 async function assertRuns(page, seen, build) {
   assert.equal(await page.evaluate(() => window.quorrin.version), build.version);
-  await clickAndPrint(page);
-  await page.waitForTimeout(300);
-  for (const file of ['', 'quorrin.css', 'main.js', 'version.js', 'quorrin.js', 'quorrin.wasm']) {
-    assert.ok(seen.has(file), `the page did not run "${file}": ${[...seen.keys()].join(' ')}`);
-  }
-  for (const [file, hash] of seen) {
-    assert.equal(hash, build.files.get(file), `the page ran another version's ${file || './'}`);
-  }
   const cached = await cacheContents(page);
   assert.deepEqual(Object.keys(cached), [`quorrin-${build.version}`]);
   const files = cached[`quorrin-${build.version}`];
@@ -138,6 +149,15 @@ async function assertRuns(page, seen, build) {
     assert.equal(hash, build.files.get(file), `the offline copy holds another version's ${file}`);
   }
   assert.equal(await page.isVisible('#quorrin-update'), false);
+  if (!seen) return;
+  await clickAndPrint(page);
+  await page.waitForTimeout(300);
+  for (const file of ['', 'quorrin.css', 'main.js', 'version.js', 'quorrin.js', 'quorrin.wasm']) {
+    assert.ok(seen.has(file), `the page did not run "${file}": ${[...seen.keys()].join(' ')}`);
+  }
+  for (const [file, hash] of seen) {
+    assert.equal(hash, build.files.get(file), `the page ran another version's ${file || './'}`);
+  }
 }
 
 // The first visit's worker controls the page once it activates.
@@ -191,7 +211,7 @@ test('the server revalidates by content, not by time', async () => {
   }
 });
 
-describe('a new version', { skip }, () => {
+describe('a new version', () => {
   let work;
   let browser;
   let builds;
@@ -216,45 +236,39 @@ describe('a new version', { skip }, () => {
     return { live: path.join(top, 'site'), server, context };
   }
 
-  test('a returning visitor is told at the first visit and runs it whole at the second', async () => {
+  test('a returning visitor is told at the first visit and runs it whole at the second',
+       async (t) => {
     const { live, server, context } = await start('returning');
     try {
-      const first = await openPage(context, server.site);
-      await controlled(first);
-      assert.equal(await first.evaluate(() => window.quorrin.version), builds[0].version);
+      const page = await openPage(context, server.site);
+      await controlled(page);
+      assert.equal(await page.evaluate(() => window.quorrin.version), builds[0].version);
       // The first install is no new version.
-      assert.equal(await first.isVisible('#quorrin-update'), false);
-      await first.close();
+      assert.equal(await page.isVisible('#quorrin-update'), false);
+      // Away from the site: the host's own root is outside the worker's folder.
+      await page.goto(server.url);
 
       deploy(live, builds[1]);
       // The first visit comes from the offline copy, and the browser finds
       // the new version meanwhile.
-      const visit1 = await openPage(context, server.site);
-      assert.equal(await visit1.evaluate(() => window.quorrin.version), builds[0].version);
-      await visit1.waitForSelector('#quorrin-update', { state: 'visible', timeout: 20000 });
-      assert.equal(await visit1.textContent('#quorrin-update button'), '更新');
-      await visit1.close();
+      await page.goto(server.site);
+      await page.evaluate(() => window.quorrin.ready);
+      assert.equal(await page.evaluate(() => window.quorrin.version), builds[0].version);
+      await page.waitForSelector('#quorrin-update', { state: 'visible', timeout: 20000 });
+      assert.equal(await page.textContent('#quorrin-update button'), '更新');
 
-      // With no page of the old version open, the new one takes over; a page
-      // outside the site's folder waits for that without being one of its pages.
-      const outside = await context.newPage();
-      await outside.goto(server.url);
-      await outside.waitForFunction(async () => {
+      // With no page of the old version open, the new one takes over.
+      await page.goto(server.url);
+      await until(page, async () => {
         const registration = await navigator.serviceWorker.getRegistration('site/');
-        return registration && !registration.waiting && !registration.installing &&
-               registration.active.state === 'activated';
-      }, null, { timeout: 20000, polling: 200 });
-      await outside.close();
+        return Boolean(registration && !registration.waiting && !registration.installing &&
+                       registration.active.state === 'activated');
+      }, true, 'the new version to take over');
 
-      const visit2 = await context.newPage();
-      const seen = recordFilesRun(visit2, server.site);
-      await visit2.addInitScript(() => {
-        window.print = () => { window.__prints = (window.__prints ?? 0) + 1; };
-        window.__prints = 0;
-      });
-      await visit2.goto(server.site);
-      await visit2.evaluate(() => window.quorrin.ready);
-      await assertRuns(visit2, seen, builds[1]);
+      const seen = recordFilesRun(t, context, server.site);
+      await page.goto(server.site);
+      await page.evaluate(() => window.quorrin.ready);
+      await assertRuns(page, seen, builds[1]);
     } finally {
       await context.close();
       server.stop();
@@ -262,7 +276,7 @@ describe('a new version', { skip }, () => {
   });
 
   test('an open tab shows the notice, stays as it is, and its button reloads into the new version',
-       async () => {
+       async (t) => {
     const { live, server, context } = await start('open');
     try {
       const page = await openPage(context, server.site);
@@ -284,10 +298,13 @@ describe('a new version', { skip }, () => {
       });
       assert.equal(asked, builds[0].files.get('quorrin.css'), 'the open page was given new files');
 
-      const seen = recordFilesRun(page, server.site);
-      await Promise.all([page.waitForEvent('load', { timeout: 20000 }),
-                         page.click('#quorrin-update button')]);
+      const seen = recordFilesRun(t, context, server.site);
+      await page.evaluate(() => { window.__before = true; });
+      await page.click('#quorrin-update button');
+      await until(page, () => !window.__before && window.quorrin !== undefined &&
+                               window.quorrin.version, builds[1].version, 'the reload');
       await page.evaluate(() => window.quorrin.ready);
+      await page.waitForSelector('#Form1');
       assert.equal(await page.inputValue('#SpinEdit1 input'), '4');
       await assertRuns(page, seen, builds[1]);
     } finally {
