@@ -2,7 +2,8 @@
 """The sheet tool's SVG renders like its PNG in two renderers of their own:
 rsvg-convert (librsvg) and headless Chromium. For each case both renderings
 are set beside the Qt PNG of the same sheet and page: at least 99% of the
-ink of each lies within 2 pixels of the other's ink.
+ink of each lies within 2 pixels of the other's ink, and at least 99% of the
+paper that each shows among its ink within 2 pixels of the other's paper.
 
 Also checks every document as a reader would: it parses as XML, holds no
 script and no reference outside itself, and each embedded picture decodes.
@@ -29,6 +30,9 @@ CASES = [
     ("landscape", ["--seed", "14", "--dpi", "150", "--landscape", "--rows", "2", "--cols", "4"],
      "s.svg"),
     ("tiny_page", ["--seed", "15", "--page", "200x300", "--rows", "2", "--cols", "2"], "s.svg"),
+    # Clocks of radius -48 at a pitch of 21 pixels, each over its neighbours:
+    # the few paths must paint what each call painted in turn.
+    ("overlapping", ["--seed", "16", "--dpi", "300", "--rows", "100", "--cols", "100"], "s.svg"),
 ]
 INK = 128        # grey below this is ink
 REACH = 2        # pixels
@@ -55,6 +59,22 @@ def agreement(a, b):
     if total == 0:
         return 1.0
     missed = ImageChops.subtract(a_ink, b_near).histogram()[255]
+    return 1 - missed / total
+
+
+def paper_agreement(a, b):
+    """The share of a's paper, among its ink, that lies within REACH pixels
+    of b's paper: where clocks cover each other, what a later clock paints
+    white over an earlier one's ink shows only as paper inside the ink."""
+    box = ink_of(a).getbbox()
+    if box is None:
+        return 1.0
+    a_paper = ImageChops.invert(ink_of(a)).crop(box)
+    b_near = ImageChops.invert(ink_of(b)).crop(box).filter(ImageFilter.MaxFilter(2 * REACH + 1))
+    total = a_paper.histogram()[255]
+    if total == 0:
+        return 1.0
+    missed = ImageChops.subtract(a_paper, b_near).histogram()[255]
     return 1 - missed / total
 
 
@@ -125,11 +145,12 @@ def main():
                     fail(f"{name}: {renderer} drew {image.size}, the PNG is {qt.size}")
                     continue
                 for direction, a, b in (("svg in png", image, qt), ("png in svg", qt, image)):
-                    share = agreement(a, b)
-                    print(f"{name} {renderer} {direction}: {share:.4f}")
-                    if share < AGREEMENT:
-                        fail(f"{name}: {renderer}: only {share:.2%} of the ink ({direction}) "
-                             f"within {REACH} px")
+                    for what, measure in (("ink", agreement), ("paper", paper_agreement)):
+                        share = measure(a, b)
+                        print(f"{name} {renderer} {what} {direction}: {share:.4f}")
+                        if share < AGREEMENT:
+                            fail(f"{name}: {renderer}: only {share:.2%} of the {what} "
+                                 f"({direction}) within {REACH} px")
     return 1 if failures else 0
 
 
