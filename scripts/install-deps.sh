@@ -34,6 +34,10 @@ need_program() {
     qt6-translations-l10n
     # the face the window and the written times fall back to
     fonts-ipafont-gothic
+    # The PDF pages' face is cut from it with fontTools at build time.
+    # fontTools takes SciPy or munkres: munkres is one small package, SciPy
+    # brings NumPy and a BLAS.
+    python3 python3-fonttools python3-munkres
   )
 }
 
@@ -61,22 +65,24 @@ need_release() {
 
 # A cross build of the core and its tests: GoogleTest's source to build
 # with the cross compiler, and the build machine's djpeg for the picture
-# test's reference; its JPEG library comes from scripts/build-jpeg.sh.
+# test's reference; its JPEG library and zlib come from
+# scripts/build-jpeg.sh, which unpacks zlib's source with bzip2.
 need_cross() {
   need_release
-  packages+=(googletest libjpeg-turbo-progs)
+  packages+=(googletest libjpeg-turbo-progs bzip2)
 }
 
 # The static site: emscripten (with clang, lld, binaryen and node), the
-# written times' font subset and the face it is cut from, and the
-# libjpeg-turbo version that scripts/build-jpeg.sh builds for it. The web preset configures the core's
-# unit tests too, so GoogleTest's source and djpeg come along; they are
-# small.
+# written times' font subsets and the face they are cut from (munkres as
+# for the program), and the libjpeg-turbo and zlib versions that
+# scripts/build-jpeg.sh builds for it, from sources it unpacks with bzip2.
+# The web preset configures the core's unit tests too, so GoogleTest's
+# source and djpeg come along; they are small.
 need_site() {
   packages+=(
-    cmake ninja-build python3 python3-fonttools python3-brotli fonts-ipafont-gothic
-    emscripten nodejs
-    libjpeg62-turbo-dev zlib1g-dev googletest libjpeg-turbo-progs
+    cmake ninja-build python3 python3-fonttools python3-munkres python3-brotli
+    fonts-ipafont-gothic emscripten nodejs
+    libjpeg62-turbo-dev zlib1g-dev bzip2 googletest libjpeg-turbo-progs
   )
 }
 
@@ -86,8 +92,12 @@ need() {
     site) need_site ;;
     release | sanitizers | japanese) need_release ;;
     fuzz)
-      # clang with libFuzzer; the fuzzers link the core alone
-      packages+=(cmake ninja-build clang libclang-rt-14-dev libjpeg62-turbo-dev zlib1g-dev)
+      # clang with libFuzzer; the fuzzers link the core alone, whose PDF
+      # face is cut as for the program
+      packages+=(
+        cmake ninja-build clang libclang-rt-14-dev libjpeg62-turbo-dev zlib1g-dev
+        python3 python3-fonttools python3-munkres fonts-ipafont-gothic
+      )
       ;;
     package)
       need_release

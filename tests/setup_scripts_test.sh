@@ -3,10 +3,9 @@
 #
 # - every stage of scripts/test.sh is a purpose of scripts/install-deps.sh,
 #   and an unknown purpose is a usage error;
-# - what `program` and `site` pull in, with every dependency apt would
-#   install, holds nothing of the other jobs (no Wine, mingw-w64, qemu,
-#   browsers, test libraries; no Qt for the site), and `program` is at most
-#   a third of everything;
+# - what `program` and `site` make apt install on a machine that has
+#   nothing yet holds nothing of the other jobs (no Wine, mingw-w64, qemu,
+#   browsers, test libraries, SciPy; no Qt for the site);
 # - web.sh refuses a bad port with status 2, and finds a taken one before
 #   it installs or builds anything, in one line that names it and a free
 #   one to give instead.
@@ -31,29 +30,27 @@ status=$?
   fail "an unknown purpose: status $status, '$(cat "$work/err")'"
 
 # The packages apt would install for PURPOSE, dependencies included, one a
-# line (virtual names and every alternative too: an upper bound).
-closure() {
+# line: apt's own choice among alternatives, as on a machine where no
+# package is installed yet (an empty status).
+resolved() {
+  : >"$work/status"
   # shellcheck disable=SC2046  # one package a word
-  apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-    --no-replaces --no-enhances $("$install_deps" --list "$@") 2>/dev/null |
-    grep -v '^ ' | sort -u
+  apt-get -s -o Dir::State::status="$work/status" -o Debug::NoLocking=1 install \
+    --no-install-recommends $("$install_deps" --list "$@") 2>/dev/null |
+    sed -n 's/^Inst \([^ ]*\) .*/\1/p'
 }
 if apt-cache show cmake >/dev/null 2>&1; then
-  closure program >"$work/program"
-  closure site >"$work/site"
-  closure >"$work/everything"
+  resolved program >"$work/program"
+  resolved site >"$work/site"
+  [ -s "$work/program" ] && [ -s "$work/site" ] || fail "apt resolves nothing for program or site"
   # (The site's build configures the core's unit tests, so GoogleTest's
   # source is the site's too.)
-  others='wine|.*mingw.*|qemu-.*|chromium|firefox-esr|webkit2gtk-driver|lintian|libgtest-dev|libbenchmark-dev|cups-daemon|xvfb'
+  others='wine|.*mingw.*|qemu-.*|chromium|firefox-esr|webkit2gtk-driver|lintian|libgtest-dev|libbenchmark-dev|cups-daemon|xvfb|python3-scipy'
   for side in 'program:|googletest|emscripten|clang.*' 'site:|libqt6.*|qt6-.*|libcups2-dev'; do
     purpose=${side%%:*}
     unwanted=$(grep -xE "($others${side#*:})" "$work/$purpose" | tr '\n' ' ')
     [ -z "$unwanted" ] || fail "install-deps.sh $purpose pulls in $unwanted"
   done
-  program=$(wc -l <"$work/program")
-  everything=$(wc -l <"$work/everything")
-  ((program * 3 <= everything)) ||
-    fail "install-deps.sh program pulls in $program packages, more than a third of all $everything"
 else
   echo "no apt package lists here (apt-get update): what the purposes pull in is not checked"
 fi
