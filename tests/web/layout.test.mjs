@@ -20,13 +20,15 @@ const noTouch = skipIn('touch', 'an iPad needs a touch screen, which only Chromi
 
 // `scale`: the window's own growth on a touch screen, to the viewport less
 // 16 pixels, in tenths, at most 2.5; a mouse keeps the design's size.
+// `windowStays`: the window is still whole in sight with the sheet, where
+// there is room beside it for the sheet.
 const devices = [
   { name: 'an iPad in landscape, 1024 x 768', context: tablet(1024, 768), scale: 2,
-    picture: 'docs/web-ipad.png', skip: noTouch },
+    windowStays: true, picture: 'docs/web-ipad.png', skip: noTouch },
   { name: 'an iPad in portrait, 768 x 1024', context: tablet(768, 1024), scale: 2.2,
-    picture: 'docs/web-ipad-portrait.png', skip: noTouch },
+    windowStays: false, picture: 'docs/web-ipad-portrait.png', skip: noTouch },
   { name: 'a desktop, 1100 x 800', context: { viewport: { width: 1100, height: 800 } }, scale: 1,
-    skip: false },
+    windowStays: true, skip: false },
 ];
 
 // Boxes in the viewport's CSS pixels.
@@ -75,6 +77,9 @@ for (const device of devices) {
       assert.ok(made.sheet.top >= 0 && made.sheet.top < viewport.height,
                 `the sheet's top at ${made.sheet.top} of ${viewport.height}`);
       assert.equal(made.focus, 'Button1');
+      if (device.windowStays) {
+        assert.ok(inside(made.window, viewport), `the window at ${JSON.stringify(made.window)}`);
+      }
       // The keyboard still works the window: Enter on 作成 makes the next sheet.
       await page.keyboard.press('Enter');
       await page.waitForFunction((count) => window.__prints > count + 1, before, { timeout: 20000 });
