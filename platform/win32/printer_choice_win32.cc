@@ -4,25 +4,12 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "platform/win32/devmode_choice_win32.h"
 #include "platform/win32/gdi_handles_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace quorrin {
 
 std::wstring DeviceName(const PrinterChoice& choice) { return WideFromUtf8(choice.device); }
-
-PrinterChoice DefaultPrinterChoice() {
-  DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);
-  if (size == 0) throw PrinterError(messages::kNoDefaultPrinter);
-  std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) throw PrinterError(messages::kNoDefaultPrinter);
-  name.resize(wcslen(name.c_str()));
-  PrinterChoice choice{.device = Utf8FromWide(name)};
-  const std::vector<uint8_t> settings = DeviceSettings(choice);
-  return ChoiceFromDevMode(choice.device, *reinterpret_cast<const DEVMODEW*>(settings.data()));
-}
 
 std::vector<uint8_t> DeviceSettings(const PrinterChoice& choice) {
   if (choice.settings.size() >= sizeof(DEVMODEW)) return choice.settings;

@@ -14,10 +14,6 @@
 
 namespace quorrin {
 
-// The system's default printer with its own settings. Throws PrinterError
-// "デフォルトプリンタが存在しません" when the system has none.
-PrinterChoice DefaultPrinterChoice();
-
 // The choice's DEVMODE: its own settings, or the printer's defaults when it
 // carries none. Throws PrinterError "選択したプリンタは有効ではありません"
 // when the printer cannot be opened.

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/win32/devmode_choice_win32.h"
+#include "platform/win32/printer_choice_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace quorrin {
@@ -46,23 +47,6 @@ std::wstring DefaultPrinterWide() {
   throw PrinterError(SystemMessage(code));
 }
 
-// The printer's own default settings; throws "選択したプリンタは有効では
-// ありません" when it cannot be opened.
-std::vector<uint8_t> DefaultSettings(const std::wstring& device) {
-  HANDLE opened = nullptr;
-  std::wstring name = device;
-  if (!OpenPrinterW(name.data(), &opened, nullptr)) throw PrinterError(messages::kPrinterNotValid);
-  const ScopedPrinter printer(opened);
-  const LONG size = DocumentPropertiesW(nullptr, opened, name.data(), nullptr, nullptr, 0);
-  if (size < static_cast<LONG>(sizeof(DEVMODEW))) throw PrinterError(messages::kPrinterNotValid);
-  std::vector<uint8_t> settings(static_cast<size_t>(size), 0);
-  auto* devmode = reinterpret_cast<DEVMODEW*>(settings.data());
-  if (DocumentPropertiesW(nullptr, opened, name.data(), devmode, nullptr, DM_OUT_BUFFER) != IDOK) {
-    throw PrinterError(messages::kPrinterNotValid);
-  }
-  return settings;
-}
-
 DEVMODEW& AsDevmode(std::vector<uint8_t>& settings) {
   return *reinterpret_cast<DEVMODEW*>(settings.data());
 }
@@ -92,7 +76,8 @@ PrinterChoice Win32Printer::CurrentChoice() const {
   PrinterChoice choice = chosen_.value_or(PrinterChoice{});
   const std::wstring device = chosen_ ? WideFromUtf8(chosen_->device) : DefaultPrinterWide();
   choice.device = Utf8FromWide(device);
-  choice.settings = DefaultSettings(device);
+  // The printer's own defaults, from a choice that carries no settings.
+  choice.settings = DeviceSettings(PrinterChoice{.device = choice.device});
   // A choice by name alone keeps its orientation, and its paper when it
   // gives one, over the defaults'.
   if (chosen_) ApplyChoiceToDevMode(*chosen_, AsDevmode(choice.settings));
