@@ -30,7 +30,6 @@ class TComponent : public TObject {
   ~TComponent() override;
 
   const std::string& Name() const { return name_; }
-  TComponent* Owner() const { return owner_; }
 
   // Takes ownership: `component` is destroyed with this one, last inserted
   // first.

@@ -1,11 +1,11 @@
 // A one-line edit for a whole number with up and down buttons beside it.
 //
 // The text is what counts: Value reads it with quorrin::ReadCount, so text
-// that is no number reads as MinValue, and nothing is ever clamped or
+// that is no number reads as the minimum value, and nothing is ever clamped or
 // rewritten behind the user's back (leaving the edit keeps its text as
 // typed). Stepping, by the buttons or the Up and Down keys, reads the text,
 // adds or subtracts one and writes the result in plain decimal; without
-// bounds (MinValue = MaxValue = 0) it wraps around the 32-bit range.
+// bounds (a minimum and maximum of 0) it wraps around the 32-bit range.
 // Typing lets through only digits, signs, the locale's decimal separator and
 // editing keys; anything else is dropped with a beep. Pasting takes any
 // text.
@@ -33,9 +33,6 @@ class TSpinEdit : public TControl {
 
   int32_t Value() const;
   void SetValue(int32_t value);
-
-  int32_t MinValue() const { return min_value_; }
-  int32_t MaxValue() const { return max_value_; }
 
   // One step from what the text reads as now: +1 up, -1 down. The toolkit
   // calls it for the buttons and the Up and Down keys.
