@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "worksheet/brackets.h"
 #include "worksheet/int32.h"
 
 namespace quorrin {
@@ -25,20 +26,17 @@ void UseWrittenFace(Canvas& canvas, int32_t height) {
 }
 
 void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::string_view text) {
-  // The brackets' tips stand r either side of the centre, S div 18 below
-  // the rim, so the space between them is centred under the clock.
-  const I32 top = I32(centre.y) + I32(g.r) + I32(g.s) / 18;
+  // The brackets' tips stand r either side of the centre, so the space
+  // between them is centred under the clock.
+  const I32 top = AnswerBracketTop(g, centre);
   canvas.TextOut(centre.x, (top + GlyphHalfHeight(g)).value(), text);
 }
 
 void WriteAnswerWord(Canvas& canvas, const SheetGeometry& g) {
-  const I32 w = g.w;
-  const I32 inset = I32(g.r) / 6;
-  const I32 left = w / 2 + inset;
-  const I32 right = w - w / 28 - inset;
-  const I32 middle = left + (right - left) / 2;
-  const I32 top = I32(g.h) / 35;
-  canvas.TextOut(middle.value(), (top + GlyphHalfHeight(g)).value(), kAnswerWord);
+  const NameHeaderBox box = NameHeaderBoxOf(g);
+  const I32 left = box.left;
+  const I32 middle = left + (I32(box.right) - left) / 2;
+  canvas.TextOut(middle.value(), (I32(box.top) + GlyphHalfHeight(g)).value(), kAnswerWord);
 }
 
 }  // namespace quorrin

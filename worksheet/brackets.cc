@@ -9,6 +9,9 @@ namespace {
 I32 StepAcross(const SheetGeometry& g) { return I32(g.r) / 60; }
 I32 StepDown(const SheetGeometry& g) { return I32(g.r) / 13; }
 
+// The name picture's height; it is three times as wide as high.
+I32 NamePictureHeight(const SheetGeometry& g) { return I32(g.w) / 28; }
+
 }  // namespace
 
 void DrawBracketGlyph(Canvas& canvas, Point anchor, BracketSide side, int32_t d, int32_t h) {
@@ -24,29 +27,40 @@ void DrawBracketGlyph(Canvas& canvas, Point anchor, BracketSide side, int32_t d,
   canvas.LineTo(x0.value(), (y0 + 5 * down).value());
 }
 
+int32_t AnswerBracketTop(const SheetGeometry& g, Point centre) {
+  return (I32(centre.y) + I32(g.r) + I32(g.s) / 18).value();
+}
+
 void DrawAnswerBrackets(Canvas& canvas, const SheetGeometry& g, Point centre) {
   const I32 r = g.r;
-  const I32 top = I32(centre.y) + r + I32(g.s) / 18;
+  const int32_t top = AnswerBracketTop(g, centre);
   const int32_t d = StepAcross(g).value();
   const int32_t h = StepDown(g).value();
   canvas.pen().SetWidth(6);
-  DrawBracketGlyph(canvas, {(I32(centre.x) - r).value(), top.value()}, BracketSide::kLeft, d, h);
-  DrawBracketGlyph(canvas, {(I32(centre.x) + r).value(), top.value()}, BracketSide::kRight, d, h);
+  DrawBracketGlyph(canvas, {(I32(centre.x) - r).value(), top}, BracketSide::kLeft, d, h);
+  DrawBracketGlyph(canvas, {(I32(centre.x) + r).value(), top}, BracketSide::kRight, d, h);
+}
+
+NameHeaderBox NameHeaderBoxOf(const SheetGeometry& g) {
+  const I32 w = g.w;
+  const I32 inset = I32(g.r) / 6;
+  return {.top = (I32(g.h) / 35).value(),
+          .left = (w / 2 + inset).value(),
+          .right = (w - NamePictureHeight(g) - inset).value()};
 }
 
 void DrawNameHeader(Canvas& canvas, const SheetGeometry& g, const Graphic* name_picture) {
-  const I32 w = g.w;
-  const I32 middle = w / 2;
-  const I32 height = w / 28;  // the picture is three times as wide as high
-  const I32 top = I32(g.h) / 35;
-  const I32 inset = I32(g.r) / 6;
+  const NameHeaderBox box = NameHeaderBoxOf(g);
+  const I32 middle = I32(g.w) / 2;
+  const I32 height = NamePictureHeight(g);
+  const I32 top = box.top;
   canvas.StretchDraw(
       {(middle - 3 * height).value(), top.value(), middle.value(), (top + height).value()},
       name_picture);
   const int32_t d = StepAcross(g).value();
   const int32_t h = StepDown(g).value();
-  DrawBracketGlyph(canvas, {(middle + inset).value(), top.value()}, BracketSide::kLeft, d, h);
-  DrawBracketGlyph(canvas, {(w - height - inset).value(), top.value()}, BracketSide::kRight, d, h);
+  DrawBracketGlyph(canvas, {box.left, box.top}, BracketSide::kLeft, d, h);
+  DrawBracketGlyph(canvas, {box.right, box.top}, BracketSide::kRight, d, h);
 }
 
 }  // namespace quorrin

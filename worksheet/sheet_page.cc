@@ -46,8 +46,10 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   const int32_t page_width = printer.PageWidth();
   const SheetGeometry g =
       ComputeSheetGeometry(page_width, page_height, settings.rows, settings.cols);
-  if (settings.rows >= 1 && settings.cols >= 1 &&
-      int64_t{settings.rows} * settings.cols > kMaxClocksPerSheet) {
+  // A count below 1 draws no clock; checking both first also keeps a huge
+  // row count over an empty row from spinning.
+  const bool has_clocks = settings.rows >= 1 && settings.cols >= 1;
+  if (has_clocks && int64_t{settings.rows} * settings.cols > kMaxClocksPerSheet) {
     throw Error(messages::kTooManyClocks);
   }
   const bool writes = plan.written_times || plan.answer_word;
@@ -69,9 +71,6 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   PrintJob job(printer);
   Canvas& canvas = printer.GetCanvas();
   if (writes) SetAnswerFont(canvas, g);
-  // A count below 1 draws no clock; checking both first also keeps a huge
-  // row count over an empty row from spinning.
-  const bool has_clocks = settings.rows >= 1 && settings.cols >= 1;
   for (int32_t row = 1; has_clocks && row <= settings.rows; ++row) {
     for (int32_t column = 1; column <= settings.cols; ++column) {
       const Point centre = CellCentre(g, row, column);
