@@ -59,7 +59,7 @@ void ParsePaper(std::string_view text, Options& options) {
       if (i > 0) names += i + 1 == papers.size() ? " or " : ", ";
       names += papers[i].key;
     }
-    throw UsageError("--paper: expected " + names + ", not '" + std::string(text) + "'");
+    throw UsageError(messages::UnknownPaper(names, text));
   }
   options.paper = *paper;
 }

@@ -28,7 +28,9 @@
 //   parse (only the tests and the fuzzer read one);
 // - the picture readers' errors, and a design naming a picture that was
 //   not built in: the program reads only the pictures built into it, and
-//   the tests decode each of them.
+//   the tests decode each of them;
+// - a drawing call that Windows refuses for want of resources: the call's
+//   name, for the developer, and the system's own words.
 #ifndef QUORRIN_PLATFORM_MESSAGES_H_
 #define QUORRIN_PLATFORM_MESSAGES_H_
 
@@ -51,6 +53,13 @@ inline constexpr char kTooManyClocks[] = "問題数が多すぎます";
 inline constexpr char kNoPrintService[] = "印刷サービスに接続できません";
 inline constexpr char kPrintServiceNotAnswering[] = "印刷サービスが応答しません";
 inline constexpr char kSheetMayStillPrint[] = "シートは後から印刷されることがあります";
+
+// The print job's own file in the system's temporary folder, which the
+// sheet's PDF waits in, could not be made or read: the system's reason,
+// then the file.
+inline std::string JobFileFailure(std::string_view reason, std::string_view file) {
+  return std::string(reason) + ": " + std::string(file);
+}
 
 // --- English: the sheet tool's own failures ---
 
@@ -88,6 +97,10 @@ inline std::string NotANumberInRange(std::string_view option, std::string_view t
 inline std::string NotAPageSize(std::string_view text) {
   return "--page: expected WIDTHxHEIGHT in device pixels, both at least 1: '" + std::string(text) +
          "'";
+}
+// `names` the papers the tool knows, as "a4, b5 or letter".
+inline std::string UnknownPaper(std::string_view names, std::string_view text) {
+  return "--paper: expected " + std::string(names) + ", not '" + std::string(text) + "'";
 }
 inline std::string UnknownFormat(std::string_view text) {
   return "--format: unknown format '" + std::string(text) + "'";

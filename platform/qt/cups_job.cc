@@ -41,7 +41,7 @@ bool Refused() { return cupsLastError() > IPP_STATUS_OK_CONFLICTING; }
 // The document: read and sent in pieces of 64 KiB, as lp does.
 void SendDocument(const std::string& queue, int job_id, const std::string& file) {
   const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-  if (!in) throw PrinterError(std::string(std::strerror(errno)) + ": " + file);
+  if (!in) throw PrinterError(messages::JobFileFailure(std::strerror(errno), file));
   if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job_id, nullptr, CUPS_FORMAT_PDF,
                         /*last_document=*/1) != HTTP_STATUS_CONTINUE) {
     ThrowCupsRefusal(queue);
@@ -78,7 +78,7 @@ CupsJob::CupsJob(std::string queue, Options options)
   // engine, and with it the queue's paper and margins, for its PDF engine.
   std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-job-XXXXXX").string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw PrinterError(std::string(std::strerror(errno)) + ": " + pattern);
+  if (fd < 0) throw PrinterError(messages::JobFileFailure(std::strerror(errno), pattern));
   ::close(fd);
   file_ = std::move(pattern);
 }

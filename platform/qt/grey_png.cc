@@ -133,8 +133,8 @@ void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& 
   const bool encoded = EncodeGreyPng(size, dpi, paint, out);
   if (!out.write_failure.empty()) throw Error(out.write_failure);
   if (!encoded) {
-    throw Error("cannot write " + sink.Name() + ": " +
-                (out.libpng_message[0] != '\0' ? out.libpng_message : "libpng failed"));
+    throw Error(messages::CannotWrite(
+        sink.Name(), out.libpng_message[0] != '\0' ? out.libpng_message : "libpng failed"));
   }
 }
 
