@@ -37,7 +37,7 @@ struct DisplayOp {
   enum class Kind {
     kBeginDoc,
     kEndDoc,
-    kPenWidth,     // values[0]: the width as assigned
+    kPenWidth,     // value: the width as assigned
     kPenColor,     // color
     kBrush,        // brush
     kMoveTo,       // points[0]
