@@ -24,7 +24,7 @@ ctest --preset web -j "$jobs" -LE page
 # The page tests, one engine after another. The drivers are installed from
 # tests/web/package-lock.json by the first test (npm ci); they drive the
 # system's browsers and download none. WebKit's tests start their own
-# WebKitWebDriver on a free port, under xvfb-run.
+# WebKitWebDriver on a free port, on an Xvfb display of their own.
 for engine in $engines; do
   start=$(date +%s)
   ctest --preset web -L "page-$engine"

@@ -10,7 +10,7 @@ operation to GTK's "Print to File" printer, on the paper the page's
 the page's margin is already zero).
 
 Usage: webkit_print.py BASE_URL DOCUMENT.html WIDTH_MM HEIGHT_MM OUT.pdf
-Needs a display (xvfb-run) and python3-gi with gir1.2-webkit2-4.1 and
+Needs a display (the tests' Xvfb) and python3-gi with gir1.2-webkit2-4.1 and
 gir1.2-gtk-3.0. Exits 0 once the PDF is written, else 1 with the reason.
 """
 
