@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/ui/form.h"
 #include "platform/ui/radio_group.h"
@@ -15,6 +16,9 @@ using emscripten::val;
 // CSS pixels between the frame and the radios, as on the desktop.
 constexpr int32_t kSideMargin = 8;
 constexpr int32_t kBottomMargin = 4;
+
+// What the window's one radio group chooses: how fine the times are.
+constexpr std::string_view kUntitledGroupName = "時こくの細かさ";
 
 val Radios(const TControl& group) {
   return ElementOf(group).call<val>("querySelectorAll", std::string("input"));
@@ -38,6 +42,10 @@ class RadioGroupPeer final : public WebPeer {
 std::unique_ptr<TControl::Peer> TRadioGroup::NewPeer(TForm& form, const ControlDesign& design) {
   val group = web::NewControlElement(ElementOf(form), "div", "quorrin-radio-group", design);
   group.call<void>("setAttribute", std::string("role"), std::string("radiogroup"));
+  // Screen readers say what the choice is for: the group's title, or for
+  // the window's untitled group of time modes, what they choose.
+  group.call<void>("setAttribute", std::string("aria-label"),
+                   std::string(design.text.empty() ? kUntitledGroupName : design.text));
   web::ApplyFontAndColor(group, design.font, design.color);
   const int32_t font_height = design.font ? design.font->height : form.Design().font.height;
   const int32_t title = static_cast<int32_t>(std::lround(font_height * 1.25));

@@ -1,6 +1,10 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
 #include "platform/ui/beep.h"
 #include "platform/ui/form.h"
 #include "platform/ui/spin_edit.h"
@@ -32,14 +36,47 @@ char32_t DecimalSeparator() {
   return separator;
 }
 
+bool Accepts(const val& character) {
+  return AcceptsTypedCharacter(static_cast<char32_t>(character.call<uint32_t>("codePointAt", 0)),
+                               DecimalSeparator());
+}
+
 bool AcceptsAll(const val& text) {
   const val characters = val::global("Array").call<val>("from", text);
   const int32_t count = characters["length"].as<int32_t>();
   for (int32_t i = 0; i < count; ++i) {
-    const auto character = static_cast<char32_t>(characters[i].call<uint32_t>("codePointAt", 0));
-    if (!AcceptsTypedCharacter(character, DecimalSeparator())) return false;
+    if (!Accepts(characters[i])) return false;
   }
   return true;
+}
+
+// The characters of `text` that typing lets through, in order.
+val AcceptedPart(const val& text) {
+  const val characters = val::global("Array").call<val>("from", text);
+  const int32_t count = characters["length"].as<int32_t>();
+  val kept = val::array();
+  for (int32_t i = 0; i < count; ++i) {
+    if (Accepts(characters[i])) kept.call<void>("push", characters[i]);
+  }
+  return kept.call<val>("join", std::string());
+}
+
+// The label that names an edit for a screen reader, as the reader of the
+// window sees it: the nearest label left of the edit on the edit's line
+// (たて問題数 before the rows' count). Empty when none stands there.
+std::string_view NamingLabel(const TForm& form, const ControlDesign& edit) {
+  std::string_view name;
+  int32_t nearest_left = INT32_MIN;
+  for (const ControlDesign& control : form.Design().controls) {
+    if (control.kind != ControlKind::kLabel || !control.visible) continue;
+    const bool same_line = control.top < edit.top + edit.height &&
+                           edit.top < control.top + std::max(control.height, 1);
+    if (same_line && control.left < edit.left && control.left > nearest_left) {
+      name = control.name;
+      nearest_left = control.left;
+    }
+  }
+  return name;
 }
 
 // The edit and its two halves, and the half held down now.
@@ -48,6 +85,10 @@ class SpinEditPeer final : public WebPeer {
   SpinEditPeer(val box, val edit) : WebPeer(std::move(box), std::move(edit)) {}
   int32_t held_delta = 0;
   int32_t repeat_timer = 0;
+  // The text before and after the selection that an IME composition
+  // replaces, from its start on.
+  val composed_before = val::undefined();
+  val composed_after = val::undefined();
 
   void StopRepeat() {
     if (repeat_timer != 0) web::StopTimer(repeat_timer);
@@ -58,6 +99,8 @@ class SpinEditPeer final : public WebPeer {
 
 void ListenToEdit(const val& edit, TSpinEdit& spin_edit) {
   web::Listen(edit, "keydown", [&spin_edit](val event) {
+    // While an IME composes, Enter commits and the arrows pick a candidate.
+    if (event["isComposing"].as<bool>() || event["keyCode"].as<int32_t>() == 229) return;
     const std::string key = event["key"].as<std::string>();
     if (key == "ArrowUp" || key == "ArrowDown") {
       event.call<void>("preventDefault");
@@ -69,14 +112,58 @@ void ListenToEdit(const val& edit, TSpinEdit& spin_edit) {
       Beep();
     }
   });
-  // Typed text only; pasted and dropped text are let through whole.
-  web::Listen(edit, "beforeinput", [](val event) {
+  // Typed text only; pasted and dropped text are let through whole. An
+  // IME's composition cannot be refused while it lasts (its beforeinput is
+  // not cancelable): it is mended when committed, below. WebKit commits it
+  // as a cancelable insertFromComposition, which keeps what typing takes.
+  web::Listen(edit, "beforeinput", [edit](val event) {
     const std::string type = event["inputType"].as<std::string>();
-    if (type != "insertText" && type != "insertCompositionText") return;
+    if (type != "insertText" && type != "insertFromComposition") return;
+    if (event["isComposing"].as<bool>() && type == "insertText") return;
     const val data = event["data"];
     if (data.isNull() || data.isUndefined() || AcceptsAll(data)) return;
     event.call<void>("preventDefault");
     Beep();
+    const val kept = AcceptedPart(data);
+    if (type == "insertFromComposition" && kept["length"].as<int32_t>() > 0) {
+      edit.call<void>("setRangeText", kept, edit["selectionStart"], edit["selectionEnd"],
+                      std::string("end"));
+    }
+  });
+}
+
+// Drops from the text an IME committed what typing refuses, with the beep;
+// what it takes stays, with the caret after it. The committed text is what
+// stands between the text that was before and after the composition.
+void DropRefusedComposition(const val& edit, SpinEditPeer& peer) {
+  const val before = peer.composed_before;
+  const val after = peer.composed_after;
+  peer.composed_before = peer.composed_after = val::undefined();
+  if (before.isUndefined()) return;
+  const val value = edit["value"];
+  const int32_t start = before["length"].as<int32_t>();
+  const int32_t end = value["length"].as<int32_t>() - after["length"].as<int32_t>();
+  if (end < start || !value.call<bool>("startsWith", before) ||
+      !value.call<bool>("endsWith", after)) {
+    return;  // the text changed otherwise meanwhile: nothing to tell apart
+  }
+  const val committed = value.call<val>("slice", start, end);
+  if (AcceptsAll(committed)) return;
+  Beep();
+  const val kept = AcceptedPart(committed);
+  edit.call<void>("setRangeText", kept, start, end, std::string("end"));
+}
+
+// Engines differ in whether the committed text's last input comes before or
+// after compositionend; a task after it sees the text as committed.
+void ListenToComposition(const val& edit, SpinEditPeer& peer) {
+  web::Listen(edit, "compositionstart", [edit, &peer](val) {
+    const val value = edit["value"];
+    peer.composed_before = value.call<val>("slice", 0, edit["selectionStart"]);
+    peer.composed_after = value.call<val>("slice", edit["selectionEnd"]);
+  });
+  web::Listen(edit, "compositionend", [edit, &peer](val) {
+    web::StartTimer(0, 0, [edit, &peer] { DropRefusedComposition(edit, peer); });
   });
 }
 
@@ -119,11 +206,20 @@ std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_
   edit.set("type", std::string("text"));
   edit.set("spellcheck", false);
   edit.set("autocomplete", std::string("off"));
-  edit.call<void>("setAttribute", std::string("aria-label"), std::string(design.name));
+  // A tablet shows its digit keys.
+  edit.call<void>("setAttribute", std::string("inputmode"), std::string("numeric"));
+  // Screen readers call the edit by its label's text, else by its name.
+  const std::string_view label = NamingLabel(form, design);
+  if (label.empty()) {
+    edit.call<void>("setAttribute", std::string("aria-label"), std::string(design.name));
+  } else {
+    edit.call<void>("setAttribute", std::string("aria-labelledby"), std::string(label));
+  }
   web::ApplyFontAndColor(edit, design.font, design.color);
   box.call<void>("appendChild", edit);
   auto peer = std::make_unique<SpinEditPeer>(box, edit);
   ListenToEdit(edit, spin_edit);
+  ListenToComposition(edit, *peer);
   const struct {
     const char* class_name;
     int32_t delta;
