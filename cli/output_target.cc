@@ -150,6 +150,29 @@ extern "C" void RemoveTemporariesAndDie(int signal_number) {
   std::raise(signal_number);
 }
 
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives: a file being
+// written in place is either left as it was or given all of its new
+// contents, and a signal that came meanwhile ends the tool afterwards.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+#ifndef _WIN32
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal_number);
+    ::sigprocmask(SIG_BLOCK, &held, &before_);
+#endif
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+#ifndef _WIN32
+  ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_;
+#endif
+};
+
 }  // namespace
 
 void RemoveTemporaryFilesOnSignals() {
@@ -335,6 +358,7 @@ class OutputTarget::File {
     }
 #endif
     if (::lseek(fd_, 0, SEEK_SET) != 0 || ::lseek(keep_fd_, 0, SEEK_SET) != 0) Fail(name_, errno);
+    const SignalsHeld held;
     CopyAll(fd_, keep_fd_);
     if (::ftruncate(keep_fd_, size) != 0 || ::fsync(keep_fd_) != 0) Fail(name_, errno);
     if (::close(std::exchange(keep_fd_, -1)) != 0) Fail(name_, errno);
@@ -376,7 +400,7 @@ class OutputTarget::File {
   std::string name_;
   int fd_ = -1;             // the stream, or the temporary file
   int hold_fd_ = -1;        // a stream's uncommitted piece, when pieces are held
-  int keep_fd_ = -1;         // the file that exists, when written in place
+  int keep_fd_ = -1;        // the file that exists, when written in place
   bool temporary_ = false;  // fd_ is a temporary file, not a stream
   std::string temp_path_;   // empty for a stream or an unnamed temporary file
   TemporarySlot* slot_ = nullptr;
