@@ -6,11 +6,10 @@
 // than the native tool's.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickAndPrint, clockTimes, desktopPage, nativeOps, setCounts,
+import { clickAndPrint, clockTimes, desktopPage, engine, nativeOps, setCounts,
          useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
-const engine = process.env.QUORRIN_ENGINE ?? 'chromium';
 
 // The number of minutes each mode draws from, by its item index.
 const kMinuteCounts = [1, 1, 2, 6, 12, 60];
