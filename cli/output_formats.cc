@@ -80,6 +80,18 @@ as the list of their drawing calls.
                   child to draw the hands; with --answers the key has them
   --answer-style kana|kanji|digits   how times are written: 3じ20ぷん,
                   3時20分 or 3:20 (default kana)
+  --minute-ring   the minutes 5, 10, ..., 55 in small figures around each
+                  clock's rim, the clock drawn smaller to make room
+  --hand-colours  the hour hand red and the minute hand blue; with
+                  --minute-ring the numerals red and the minutes blue too
+  --numerals all|quarters|none   every numeral (the default), only 12, 3,
+                  6 and 9, or none; the ticks stay
+  --hands both|hour|minute   the hands the clocks show (default both); with
+                  --draw-hands the hands the child draws, the other drawn
+  --tricky PERCENT   that share of the clocks (0 to 100, default 0) at the
+                  times children misread: 45 minutes past or later, the
+                  hands within 20 degrees of each other, half past in
+                  modes 1 and 2; mode 0 has none
 )";
   for (const OutputFormat& format : formats) {
     text += "  --format ";

@@ -37,6 +37,11 @@ void Font::Set(std::string face, int32_t height) {
   if (canvas_.surface_ != nullptr) canvas_.surface_->FontAssigned(state_);
 }
 
+void Font::SetColor(Color color) {
+  state_.color = color;
+  if (canvas_.surface_ != nullptr) canvas_.surface_->FontColorAssigned(color);
+}
+
 void Canvas::MoveTo(int32_t x, int32_t y) {
   position_ = {x, y};
   if (surface_ != nullptr) surface_->MovedTo(position_);
@@ -68,7 +73,6 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     throw Error("text with a line break cannot be written as one line");
   }
   if (surface_ == nullptr) return;
-  font_.state_.color = pen_.state().color;
   surface_->Text({x, y}, text, font_.state());
   CountDrawingCall();
 }

@@ -54,8 +54,7 @@ struct BrushState {
 struct FontState {
   std::string face = "IPAGothic";
   int32_t height = 12;  // character height in device pixels; below 1 writes nothing
-  // What the text is written in: the pen's colour when it was written
-  // (Canvas::TextOut), which a font assignment does not change.
+  // Black but where a lesson colours its figures (Font::SetColor).
   Color color = Color::kBlack;
   friend bool operator==(const FontState&, const FontState&) = default;
 };
@@ -71,6 +70,7 @@ class Surface {
   virtual void PenColorAssigned(Color /*color*/) {}
   virtual void BrushAssigned(const BrushState& /*brush*/) {}
   virtual void FontAssigned(const FontState& /*font*/) {}
+  virtual void FontColorAssigned(Color /*color*/) {}
   virtual void MovedTo(Point /*to*/) {}
 
   virtual void Line(Point from, Point to, const PenState& pen) = 0;
@@ -125,6 +125,8 @@ class Font {
   // Face and height are always set together here, as one record. Throws
   // Error for a face with a line break.
   void Set(std::string face, int32_t height);
+  // The text's colour, which Set leaves as it is.
+  void SetColor(Color color);
   const FontState& state() const { return state_; }
 
  private:
@@ -156,11 +158,10 @@ class Canvas {
   // Closes the figure back to the first point; leaves the current position.
   void Polygon(std::span<const Point> points);
   void StretchDraw(const Rect& rect, const Graphic* graphic);
-  // Writes one line of UTF-8 text in the pen's colour with the current
-  // font, centred on (x, y): across on its advance width, down on the
-  // face's ascent plus descent. The pen's width, the brush and the current
-  // position are not used, nothing is changed, and nothing is painted
-  // behind the text. Throws Error for a line break, which
+  // Writes one line of UTF-8 text in the current font and its colour,
+  // centred on (x, y): across on its advance width, down on the face's
+  // ascent plus descent. Pen, brush and current position are not used and
+  // not changed; nothing is painted behind the text. Throws Error for a line break, which
   // one line of text cannot hold.
   //
   // An SVG page cannot ask the viewer's face for its ascent and descent: it

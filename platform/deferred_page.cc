@@ -8,8 +8,14 @@
 #include "platform/errors.h"
 
 namespace quorrin {
+namespace {
+
+bool Coloured(Color color) { return color != Color::kBlack && color != Color::kWhite; }
+
+}  // namespace
 
 void DeferredPage::Line(Point from, Point to, const PenState& pen) {
+  coloured_ |= Coloured(pen.color);
   calls_.emplace_back(LineCall{from, to, pen});
 }
 
@@ -18,6 +24,7 @@ void DeferredPage::Polygon(std::span<const Point> points, const PenState& pen,
   if (points_.size() + points.size() > UINT32_MAX) {
     throw Error("a page of more than " + std::to_string(UINT32_MAX) + " polygon corners");
   }
+  coloured_ |= Coloured(pen.color) || Coloured(brush.color);
   calls_.emplace_back(PolygonCall{static_cast<uint32_t>(points_.size()),
                                   static_cast<uint32_t>(points.size()), pen, brush});
   points_.insert(points_.end(), points.begin(), points.end());
@@ -31,6 +38,7 @@ void DeferredPage::StretchDraw(const Rect& rect, const Graphic* graphic) {
 }
 
 void DeferredPage::Text(Point at, std::string_view text, const FontState& font) {
+  coloured_ |= Coloured(font.color);
   if (fonts_.empty() || fonts_.back() != font) fonts_.push_back(font);
   texts_.emplace_back(text);
   calls_.emplace_back(TextCall{at, static_cast<uint32_t>(texts_.size() - 1),
@@ -101,6 +109,7 @@ void DeferredPage::Clear() {
   points_.clear();
   fonts_.clear();
   texts_.clear();
+  coloured_ = false;
 }
 
 }  // namespace quorrin

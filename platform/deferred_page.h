@@ -40,6 +40,10 @@ class DeferredPage final : public Surface {
   void ReplayRowsOnto(Surface& surface, int32_t top, int32_t bottom) const;
   void Clear();
 
+  // Whether any call draws in a colour other than black and white, as the
+  // coloured hands of a lesson do.
+  bool HasColour() const { return coloured_; }
+
  private:
   struct LineCall {
     Point from;
@@ -74,6 +78,7 @@ class DeferredPage final : public Surface {
   std::vector<Point> points_;     // every polygon's corners, one after another
   std::vector<FontState> fonts_;  // each font once for a run of texts written with it
   std::vector<std::string> texts_;
+  bool coloured_ = false;
 };
 
 }  // namespace quorrin

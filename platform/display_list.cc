@@ -159,6 +159,10 @@ void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::stri
       out += op.font.face;
       AppendInt(op.font.height, out);
       break;
+    case Kind::kFontColor:
+      out += "font-color ";
+      out += ColorName(op.color);
+      break;
     case Kind::kText:
       out += "text";
       AppendPoint(op.points.at(0), out);
@@ -204,6 +208,9 @@ DisplayList ParseDisplayList(std::string_view text, const PictureFinder& find) {
       op.value = ParseInt(f[1], line);
     } else if (verb == "pen-color" && f.size() == 2) {
       op.kind = Kind::kPenColor;
+      op.color = ParseColor(f[1], line);
+    } else if (verb == "font-color" && f.size() == 2) {
+      op.kind = Kind::kFontColor;
       op.color = ParseColor(f[1], line);
     } else if (verb == "brush" && f.size() == 3 && f[1] == "solid") {
       op.kind = Kind::kBrush;
@@ -259,6 +266,9 @@ void ReplayDisplayList(const DisplayList& list, Canvas& canvas) {
         break;
       case Kind::kFont:
         canvas.font().Set(op.font.face, op.font.height);
+        break;
+      case Kind::kFontColor:
+        canvas.font().SetColor(op.color);
         break;
       case Kind::kText:
         canvas.TextOut(op.points[0].x, op.points[0].y, op.text);

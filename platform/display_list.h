@@ -7,12 +7,13 @@
 //   stretchdraw L T R B PIC      PIC empty for a holder without a picture
 //   font FACE HEIGHT | text X Y TEXT      FACE may hold blanks; TEXT is the
 //                                         rest of the line
+//   font-color COLOR                      what the texts after it are
+//                                         written in; black until then
 //
 // COLOR is black, white, red (0xFF0000) or blue (0x0000FF). The window's
-// sheet uses black and white only; red and blue are the hour and the
-// minute hand of a lesson whose hands are coloured, and the figures that go
-// with them. Text is written in the pen's colour at the time, so a
-// coloured figure is a pen-color, its text and a pen-color black.
+// sheet uses black and white only, and writes black; red and blue are the
+// hour and the minute hand of a lesson whose hands are coloured, and the
+// numerals and minute figures that go with them.
 //
 // After a sheet's end-doc the sheet tool writes its clocks' times, one line
 // a clock in drawing order, clock number K from 1, HOUR 0 to 11, MINUTE 0 to
@@ -45,6 +46,7 @@ struct DisplayOp {
     kPolygon,      // points
     kStretchDraw,  // rect, graphic
     kFont,         // font
+    kFontColor,    // color
     kText,         // points[0], text
   };
 

@@ -41,6 +41,11 @@ void DisplayOpRecorder::FontAssigned(const FontState& font) {
   record_(op_);
 }
 
+void DisplayOpRecorder::FontColorAssigned(Color color) {
+  Fresh(Kind::kFontColor).color = color;
+  record_(op_);
+}
+
 void DisplayOpRecorder::RecordAt(Kind kind, Point p) {
   Fresh(kind).points.push_back(p);
   record_(op_);

@@ -24,6 +24,7 @@ class DisplayOpRecorder final : public Surface {
   void PenColorAssigned(Color color) override;
   void BrushAssigned(const BrushState& brush) override;
   void FontAssigned(const FontState& font) override;
+  void FontColorAssigned(Color color) override;
   void MovedTo(Point to) override;
   void Line(Point from, Point to, const PenState& pen) override;
   void Polygon(std::span<const Point> points, const PenState& pen,

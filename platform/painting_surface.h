@@ -55,7 +55,7 @@ class PaintingSurface : public Surface {
   virtual void PaintPolygon(std::span<const Point> points) = 0;
   // Into exactly [left, right) x [top, bottom), which is not empty.
   virtual void PaintPicture(const Rect& rect, const Graphic& graphic) = 0;
-  // Black, one line, at least 1 pixel high, at least one character.
+  // In font.color, one line, at least 1 pixel high, at least one character.
   virtual void PaintText(Point at, std::string_view text, const FontState& font) = 0;
 
   // What was selected last, for the Paint calls: each is called only after

@@ -28,6 +28,10 @@ class TeeSurface final : public Surface {
     first_.FontAssigned(font);
     second_.FontAssigned(font);
   }
+  void FontColorAssigned(Color color) override {
+    first_.FontColorAssigned(color);
+    second_.FontColorAssigned(color);
+  }
   void MovedTo(Point to) override {
     first_.MovedTo(to);
     second_.MovedTo(to);

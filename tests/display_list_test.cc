@@ -33,11 +33,22 @@ TEST(DisplayListTest, TextFormRoundTrips) {
 
 TEST(DisplayListTest, MalformedRecordsAreErrors) {
   for (const char* bad :
-       {"lineto 1\n", "polygon 1 2 3\n", "pen-width x\n", "pen-color red\n", "flood 1 2\n",
+       {"lineto 1\n", "polygon 1 2 3\n", "pen-width x\n", "pen-color green\n", "flood 1 2\n",
         "moveto 1 99999999999\n", "font 12\n", "font IPAGothic\n", "font IPAGothic x\n",
         "text 1 2\n", "text 1\n", "text x 2 abc\n", "text 1 2 3じ\r\n"}) {
     EXPECT_THROW(ParseDisplayList(bad, test::TestPictures().finder()), Error) << bad;
   }
+}
+
+// The hands' colours of a lesson, and white and black, read back as
+// written.
+TEST(DisplayListTest, ColourWordsReadBackAsWritten) {
+  const std::string text =
+      "pen-color red\npen-color blue\nbrush solid red\nbrush solid white\npen-color black\n"
+      "font-color blue\nfont-color black\n";
+  EXPECT_EQ(FormatDisplayList(ParseDisplayList(text, test::TestPictures().finder()),
+                              test::TestPictures().namer()),
+            text);
 }
 
 // Font and text go through the canvas front: a replayed text is written

@@ -86,10 +86,57 @@ else
   fail "the private print server did not start"
 fi
 
+# --- the lesson's faces and tricky times --------------------------------------
+
+# The defaults spelled out are no option at all.
+"$tool" --seed 21 --answers --sheets 2 --format ops >"$work/plain.ops"
+run --seed 21 --answers --sheets 2 --numerals all --hands both --tricky 0 --format ops
+check "the faces' defaults draw today's sheets" cmp -s "$work/out" "$work/plain.ops"
+
+# Every face in every format, with its key: one page a sheet and a key.
+faces=("--minute-ring" "--hand-colours" "--minute-ring --hand-colours" "--numerals quarters"
+  "--numerals none" "--hands hour" "--hands minute --draw-hands" "--tricky 100 --mode 4")
+for face in "${faces[@]}"; do
+  for format in ops svg pdf png; do
+    rm -rf "$work/face" && mkdir "$work/face"
+    # shellcheck disable=SC2086
+    (cd "$work/face" && "$tool" --seed 22 --answers $face --format "$format" \
+      -o "lesson.$format" >"$work/face.out" 2>"$work/face.err")
+    check "$face as $format exits 0" test "$?" -eq 0
+    case $format in
+      ops) check "$face: sheet and key" test "$(lists "$work/face/lesson.ops")" -eq 2 ;;
+      pdf) check "$face: two PDF pages" \
+        test "$(pdfinfo "$work/face/lesson.pdf" | sed -n 's/^Pages: *//p')" = 2 ;;
+      *) check "$face: two $format files" test "$(ls "$work/face" | wc -l)" -eq 2 ;;
+    esac
+  done
+done
+
+# The ring's figures are text on the sheet itself, and coloured ones are
+# red and blue in the SVG as in the list.
+run --seed 23 --minute-ring --hand-colours --format ops
+check "a ringed sheet writes 11 figures and 12 numerals a clock" \
+  test "$(grep -c '^text ' "$work/out")" -eq $((12 * 23))
+check "in red and blue" test "$(grep -c -e '^pen-color red$' -e '^pen-color blue$' "$work/out")" -gt 0
+"$tool" --seed 23 --minute-ring --hand-colours --format svg -o "$work/ring.svg" 2>/dev/null
+check "the SVG strokes the hands red and blue" \
+  grep -q 'stroke="#f00"' "$work/ring.svg"
+check "and fills the figures blue" grep -q 'fill="#00f"' "$work/ring.svg"
+
+# --tricky 100 in the five-minute mode: every clock at :45 or later, or with
+# its hands within 20 degrees (in half degrees, |60 h - 11 m| mod 720).
+run --seed 24 --mode 4 --tricky 100 --sheets 5 --format ops
+check "every clock of --tricky 100 is tricky" test "$(awk '/^time / {
+    d = (60 * $3 - 11 * $4) % 720; if (d < 0) d += 720
+    if (!($4 >= 45 || d <= 40 || 720 - d <= 40)) bad++ } END { print bad + 0 }' "$work/out")" -eq 0
+run --seed 24 --mode 0 --tricky 100 --format ops
+check "the on-the-hour mode is as it was" cmp -s "$work/out" <("$tool" --seed 24 --mode 0 --format ops)
+
 # --- the command line ----------------------------------------------------------
 
 for bad in "--answer-style roman --answers" "--answer-style kanji" "--answers=yes" \
-  "--draw-hands=1" "--answer-style"; do
+  "--draw-hands=1" "--answer-style" "--numerals some" "--hands three" "--tricky 101" \
+  "--tricky -5" "--tricky" "--minute-ring=yes" "--hand-colors"; do
   # shellcheck disable=SC2086
   run $bad
   check "'$bad' exits 2" test "$status" -eq 2

@@ -127,6 +127,7 @@ TEST(SvgTest, ColoursAreTheirHexDigits) {
     c.LineTo(5, 5);
     c.pen().SetColor(Color::kBlue);
     c.LineTo(9, 5);
+    c.font().SetColor(Color::kBlue);
     c.TextOut(50, 25, "3");
   });
   EXPECT_THAT(svg, HasSubstr("<path stroke=\"#f00\" stroke-width=\"3\" d=\"m0 0 5 5\"/>"));

@@ -39,7 +39,7 @@ SheetGeometry ClockGeometry(const SheetGeometry& g, const ClockFace& face) {
 void DrawMinuteRing(Canvas& canvas, const SheetGeometry& g, Point centre, Color colour) {
   const MinuteRing ring = MinuteRingFor(g.r);
   UseWrittenFace(canvas, ring.height);
-  if (colour != Color::kBlack) canvas.pen().SetColor(colour);
+  if (colour != Color::kBlack) canvas.font().SetColor(colour);
   for (int32_t minute = 5; minute < 60; minute += 5) {
     // The dial's tick positions run k = 1 to 60 from the 3 o'clock
     // direction, so minute m stands at k = m - 15, or m + 45 before it.
@@ -47,7 +47,7 @@ void DrawMinuteRing(Canvas& canvas, const SheetGeometry& g, Point centre, Color 
     const Point at = PolarPoint(centre, k * angles::kPiOver30, ring.distance);
     canvas.TextOut(at.x, at.y, std::to_string(minute));
   }
-  if (colour != Color::kBlack) canvas.pen().SetColor(Color::kBlack);
+  if (colour != Color::kBlack) canvas.font().SetColor(Color::kBlack);
 }
 
 }  // namespace quorrin

@@ -37,7 +37,7 @@ MinuteRing MinuteRingFor(int32_t sheet_r);
 SheetGeometry ClockGeometry(const SheetGeometry& g, const ClockFace& face);
 
 // The figures 5, 10, ..., 55 around the clock at `centre`, in `colour`.
-// Sets the font where it differs and, for a colour, the pen's colour,
+// Sets the font where it differs and, for a colour, the font's colour,
 // black again afterwards.
 void DrawMinuteRing(Canvas& canvas, const SheetGeometry& g, Point centre, Color colour);
 

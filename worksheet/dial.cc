@@ -35,7 +35,7 @@ void DrawNumerals(Canvas& canvas, const SheetGeometry& g, Point c,
   const I32 ring = r - r / 12 - 2 * (side / 3);
   if (style.written_numerals) {
     UseWrittenFace(canvas, side.value());
-    canvas.pen().SetColor(*style.written_numerals);
+    canvas.font().SetColor(*style.written_numerals);
   }
   for (int k = 1; k <= 12; ++k) {
     const int numeral = (k + 2) % 12 + 1;
@@ -50,7 +50,7 @@ void DrawNumerals(Canvas& canvas, const SheetGeometry& g, Point c,
     canvas.StretchDraw({left.value(), top.value(), (left + side).value(), (top + side).value()},
                        numerals[numeral - 1]);
   }
-  if (style.written_numerals) canvas.pen().SetColor(Color::kBlack);
+  if (style.written_numerals) canvas.font().SetColor(Color::kBlack);
 }
 
 void DrawRim(Canvas& canvas, I32 r, Point c) {

@@ -26,8 +26,8 @@ struct DialStyle {
   std::optional<Color> written_numerals;
 };
 
-// As above, with the style's numerals. A written numeral sets the font
-// where it differs, and the pen's colour, black again after the numerals.
+// As above, with the style's numerals. Written numerals set the font where
+// it differs, and its colour, black again after them.
 void DrawDial(Canvas& canvas, const SheetGeometry& g, Point centre,
               const std::array<const Graphic*, 12>& numerals, const DialStyle& style);
 

@@ -6,7 +6,6 @@
 #include "worksheet/tricky_times.h"
 
 namespace quorrin {
-
 namespace {
 
 // The minute by the mode's rule; a mode without one leaves it as it was.
@@ -79,6 +78,8 @@ ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeMode
   }
   // Every mode with tricky times has at least twelve codes among them (the
   // half hours of mode 1 the fewest), so this ends as the other loop does.
+  // The hour is drawn as for any clock; the repeat check then refuses the
+  // hours with fewer tricky codes a little more often than the others.
   ProblemTime time;
   do {
     random_.ReseedRandom();
@@ -87,8 +88,8 @@ ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeMode
     if (minutes.empty()) {
       DrawMinute(random_, time_mode(), minute);  // a mode changed to one without them
     } else {
-      minute =
-          minutes[static_cast<size_t>(random_.RandomBelow(static_cast<int32_t>(minutes.size())))];
+      const auto pick = random_.RandomBelow(static_cast<int32_t>(minutes.size()));
+      minute = minutes[static_cast<size_t>(pick)];
     }
     time.minute = minute;
   } while (IsRecent(TimeCode(time)));

@@ -54,7 +54,8 @@ struct Encoding {
   int32_t dpi;
   const BandPainter& paint;
   QImage& band;
-  png_bytep row;  // size.width() bytes
+  png_bytep row;  // size.width() bytes, three times as many in colour
+  bool colour;
 };
 
 // Holds no object with a destructor: libpng may longjmp out of it.
@@ -62,8 +63,8 @@ void Encode(const Encoding& e) {
   const int width = e.size.width();
   const int height = e.size.height();
   png_set_IHDR(e.png, e.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               e.colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   const auto dots_per_metre = static_cast<png_uint_32>(std::lround(e.dpi / 0.0254));
   png_set_pHYs(e.png, e.info, dots_per_metre, dots_per_metre, PNG_RESOLUTION_METER);
   png_set_filter(e.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -74,7 +75,15 @@ void Encode(const Encoding& e) {
     const int rows = std::min(e.band.height(), height - top);
     for (int y = 0; y < rows; ++y) {
       const auto* pixels = reinterpret_cast<const QRgb*>(e.band.constScanLine(y));
-      for (int x = 0; x < width; ++x) e.row[x] = static_cast<png_byte>(qGray(pixels[x]));
+      if (e.colour) {
+        for (int x = 0; x < width; ++x) {
+          e.row[3 * x] = static_cast<png_byte>(qRed(pixels[x]));
+          e.row[3 * x + 1] = static_cast<png_byte>(qGreen(pixels[x]));
+          e.row[3 * x + 2] = static_cast<png_byte>(qBlue(pixels[x]));
+        }
+      } else {
+        for (int x = 0; x < width; ++x) e.row[x] = static_cast<png_byte>(qGray(pixels[x]));
+      }
       png_write_row(e.png, e.row);
     }
   }
@@ -89,7 +98,7 @@ bool EncodeUnlessLibpngFails(const Encoding& e) {
   return true;
 }
 
-bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& out) {
+bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, bool colour, Output& out) {
   // 64 bits: four bytes a pixel overflow an int from 536,870,912 pixels on.
   const int64_t row_bytes = int64_t{4} * size.width();
   const int band_rows =
@@ -99,7 +108,7 @@ bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& ou
     std::snprintf(out.libpng_message, sizeof out.libpng_message, "not enough memory");
     return false;
   }
-  std::vector<png_byte> row(static_cast<size_t>(size.width()));
+  std::vector<png_byte> row(static_cast<size_t>(size.width()) * (colour ? 3 : 1));
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, OnLibpngError, OnLibpngWarning);
   if (png == nullptr) return false;
@@ -108,7 +117,7 @@ bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& ou
   if (info != nullptr) {
     png_set_write_fn(png, &out, WriteBytes, FlushNothing);
     try {
-      encoded = EncodeUnlessLibpngFails({png, info, size, dpi, paint, band, row.data()});
+      encoded = EncodeUnlessLibpngFails({png, info, size, dpi, paint, band, row.data(), colour});
     } catch (...) {  // from painting a band
       png_destroy_write_struct(&png, &info);
       throw;
@@ -120,7 +129,8 @@ bool EncodeGreyPng(QSize size, int32_t dpi, const BandPainter& paint, Output& ou
 
 }  // namespace
 
-void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint) {
+void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint,
+                  bool colour) {
   if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPngSide ||
       size.height() > kMaxPngSide) {
     throw Error(messages::PngSideTooLong(sink.Name(), kMaxPngSide, size.width(), size.height()));
@@ -130,7 +140,7 @@ void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& 
         messages::PngTooManyPixels(sink.Name(), kMaxPngPixels, size.width(), size.height()));
   }
   Output out{&sink};
-  const bool encoded = EncodeGreyPng(size, dpi, paint, out);
+  const bool encoded = EncodeGreyPng(size, dpi, paint, colour, out);
   if (!out.write_failure.empty()) throw Error(out.write_failure);
   if (!encoded) {
     throw Error(messages::CannotWrite(

@@ -35,7 +35,9 @@ inline constexpr int kMaxPngSide = 1000000;
 // ask for, would take minutes to hours and fill the disk.
 inline constexpr int64_t kMaxPngPixels = 2000000000;
 
-void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint);
+// With `colour`, 8-bit RGB instead, for a page that is not all grey.
+void WriteGreyPng(OutputSink& sink, QSize size, int32_t dpi, const BandPainter& paint,
+                  bool colour = false);
 
 }  // namespace quorrin
 

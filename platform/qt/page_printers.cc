@@ -171,7 +171,7 @@ void PngPrinter::CloseJob() {
       painter.translate(0, -top);
       QtSurface surface(painter, size, images());
       drawn.ReplayRowsOnto(surface, top, top + band.height());
-    });
+    }, drawn.HasColour());
     sink_.Commit();
   } catch (...) {
     sink_.Rollback();
