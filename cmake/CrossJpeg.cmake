@@ -26,4 +26,7 @@ if(NOT EXISTS "${QUORRIN_ZLIB_PREFIX}/include/zlib.h")
     "No zlib for ${QUORRIN_JPEG_TARGET} in ${QUORRIN_ZLIB_PREFIX}: "
     "run scripts/build-jpeg.sh ${QUORRIN_JPEG_TARGET} first")
 endif()
-list(APPEND CMAKE_FIND_ROOT_PATH "${QUORRIN_ZLIB_PREFIX}")
+# Named outright: a system's own cross zlib (libz-mingw-w64-dev, say) would
+# be found first, and it is a DLL's import library of another version.
+set(ZLIB_INCLUDE_DIR "${QUORRIN_ZLIB_PREFIX}/include" CACHE PATH "zlib.h of this target" FORCE)
+set(ZLIB_LIBRARY "${QUORRIN_ZLIB_PREFIX}/lib/libz.a" CACHE FILEPATH "zlib of this target" FORCE)

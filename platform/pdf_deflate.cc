@@ -11,8 +11,10 @@ struct Deflater::State {
   z_stream stream{};
 };
 
-Deflater::Deflater(int level) : state_(std::make_unique<State>()) {
-  const int result = deflateInit(&state_->stream, level);
+Deflater::Deflater(int level, int window_bits, int memory_level, bool fixed_codes)
+    : state_(std::make_unique<State>()) {
+  const int result = deflateInit2(&state_->stream, level, Z_DEFLATED, window_bits, memory_level,
+                                  fixed_codes ? Z_FIXED : Z_DEFAULT_STRATEGY);
   if (result == Z_MEM_ERROR) throw std::bad_alloc();
   if (result != Z_OK) throw std::logic_error("zlib refused its settings");
 }
@@ -60,7 +62,9 @@ void Deflater::Finish(std::string& out) {
 }
 
 std::string Deflate(std::string_view bytes, int level) {
-  Deflater deflater(level);
+  int window_bits = 9;
+  while (window_bits < 15 && (size_t{1} << window_bits) < bytes.size()) ++window_bits;
+  Deflater deflater(level, window_bits, window_bits - 7, bytes.size() < 4096);
   std::string out;
   deflater.Add(bytes, out);
   deflater.Finish(out);

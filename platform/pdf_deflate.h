@@ -21,7 +21,13 @@ inline constexpr int kPdfDeflateLevel = 2;
 // makes it, so a large stream never sits in memory whole.
 class Deflater {
  public:
-  explicit Deflater(int level = kPdfDeflateLevel);
+  // window_bits 9 to 15 and memory_level 1 to 9 as zlib's deflateInit2
+  // takes them: the window and the hash table, by the powers of two.
+  // fixed_codes: deflate's fixed Huffman codes, which spare a small
+  // stream the building of its own (most of the work on a few hundred
+  // bytes).
+  explicit Deflater(int level = kPdfDeflateLevel, int window_bits = 15, int memory_level = 8,
+                    bool fixed_codes = false);
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
   ~Deflater();
@@ -35,7 +41,10 @@ class Deflater {
   std::unique_ptr<State> state_;
 };
 
-// The whole of `bytes` as one zlib stream.
+// The whole of `bytes` as one zlib stream, with a window and a hash table no
+// larger than `bytes` needs, and below 4 KB with the fixed codes: a numeral
+// of 512 bytes then costs neither clearing zlib's 64 KB table nor building
+// codes for it.
 std::string Deflate(std::string_view bytes, int level = kPdfDeflateLevel);
 
 }  // namespace quorrin

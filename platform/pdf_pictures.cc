@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "platform/jpeg_graphic.h"
@@ -12,8 +12,9 @@
 namespace quorrin {
 namespace {
 
-// Pictures are small and drawn many times: the best level costs little.
-constexpr int kPictureLevel = 9;
+// A sheet's pictures are a few hundred bytes each, where zlib's levels
+// differ by bytes and its higher ones cost more than the rest of a sheet.
+constexpr int kPictureLevel = 1;
 
 std::string ImageHead(const RgbImage& pixels) {
   std::string head = "<< /Type /XObject /Subtype /Image /Width ";
@@ -75,17 +76,22 @@ PdfImage MakePdfImage(const Graphic& graphic, const RgbImage& pixels) {
     }
   }
   // The palette in colour order, so that it does not depend on where each
-  // colour first appears.
+  // colour first appears. A picture of line art has a handful: a short list
+  // searched from the last hit beats any map.
   const size_t count = static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height);
-  std::map<uint32_t, uint8_t> palette;
+  std::vector<uint32_t> palette;
+  uint32_t last = 0;
   for (size_t i = 0; i < count; ++i) {
-    palette.emplace(RgbAt(pixels, i), 0);
+    const uint32_t rgb = RgbAt(pixels, i);
+    if (i > 0 && rgb == last) continue;
+    last = rgb;
+    if (std::find(palette.begin(), palette.end(), rgb) != palette.end()) continue;
+    palette.push_back(rgb);
     if (palette.size() > 256) return RgbImageObject(pixels);
   }
+  std::sort(palette.begin(), palette.end());
   std::string colours;
-  uint8_t next = 0;
-  for (auto& [rgb, index] : palette) {
-    index = next++;
+  for (const uint32_t rgb : palette) {
     colours += static_cast<char>(rgb >> 16);
     colours += static_cast<char>((rgb >> 8) & 0xFF);
     colours += static_cast<char>(rgb & 0xFF);
@@ -94,13 +100,20 @@ PdfImage MakePdfImage(const Graphic& graphic, const RgbImage& pixels) {
   // Each row starts on a byte, as PDF's samples do.
   const size_t row_bytes = (static_cast<size_t>(pixels.width) * bits + 7) / 8;
   std::string samples(row_bytes * static_cast<size_t>(pixels.height), '\0');
+  uint32_t last_rgb = palette.front();
+  uint8_t last_index = 0;
   for (int32_t y = 0; y < pixels.height; ++y) {
     for (int32_t x = 0; x < pixels.width; ++x) {
       const size_t pixel = static_cast<size_t>(y) * static_cast<size_t>(pixels.width) + static_cast<size_t>(x);
-      const uint8_t index = palette[RgbAt(pixels, pixel)];
+      const uint32_t rgb = RgbAt(pixels, pixel);
+      if (rgb != last_rgb) {
+        last_rgb = rgb;
+        last_index = static_cast<uint8_t>(std::lower_bound(palette.begin(), palette.end(), rgb) -
+                                          palette.begin());
+      }
       const size_t bit = static_cast<size_t>(x) * bits;
       auto& byte = samples[static_cast<size_t>(y) * row_bytes + bit / 8];
-      byte = static_cast<char>(static_cast<uint8_t>(byte) | (index << (8 - bits - bit % 8)));
+      byte = static_cast<char>(static_cast<uint8_t>(byte) | (last_index << (8 - bits - bit % 8)));
     }
   }
   PdfImage image;

@@ -270,7 +270,7 @@ void PdfSurface::PaintText(Point at, std::string_view text, const FontState& fon
   EndPath();
   const PdfFontData& face = EmbeddedPdfFont();
   const PdfGlyphRun run = PdfGlyphsOf(face, text);
-  UseFill(Color::kBlack);
+  UseFill(font.color);
   const int64_t em = font.height;
   // Centred as CentredText centres, in exact two-thousandths of a pixel:
   // across on the advance, down on half of ascent less descent.

@@ -67,9 +67,9 @@ class PdfResources {
 // last one's end; polygons are filled with the brush (even-odd rule) and
 // outlined with the pen. Colours are whatever the pen and brush hold.
 // Pictures are drawn by name, scaled into exactly [left, right) x [top,
-// bottom). Text is written in the embedded IPAGothic whatever face is asked
-// for, centred across on its advance and down on the face's ascent and
-// descent; a character the face lacks shows as its empty glyph.
+// bottom). Text is written in its colour in the embedded IPAGothic whatever
+// face is asked for, centred across on its advance and down on the face's
+// ascent and descent; a character the face lacks shows as its empty glyph.
 //
 // The stream goes into the document, deflated, as it is drawn. Throws what
 // the sink throws.

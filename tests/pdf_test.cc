@@ -17,6 +17,7 @@
 #include "platform/pdf_font_objects.h"
 #include "platform/pdf_pictures.h"
 #include "platform/pdf_printer.h"
+#include "platform/pdf_surface.h"
 #include "platform/string_sink.h"
 #include "tests/test_support.h"
 #include "worksheet/lesson_sheets.h"
@@ -238,6 +239,27 @@ TEST(PdfTest, ColoursAreWhateverThePenAndBrushHold) {
             "1 G\n0 0 m 4 4 l\nS\n"
             "0.2 0.4 0.6 RG\n0.502 g\n0 0 m 8 0 l 0 8 l b*\n"
             "0 G\n1 g\n0 0 m 8 0 l 0 8 l b*\n");
+}
+
+TEST(PdfTest, TextIsWrittenInItsOwnColour) {
+  StringSink sink;
+  PdfDocument document(sink);
+  PdfResources resources(document);
+  PdfSurface surface(document, resources, kSmallPage);
+  FontState font;
+  font.color = Color::kRed;
+  surface.Text({20, 20}, "1", font);
+  font.color = Color::kBlack;
+  surface.Text({20, 40}, "2", font);
+  surface.FinishPage(1);
+  resources.Finish();
+  document.Finish(1);
+  sink.Commit();
+  const std::string file = sink.TakeCommitted();
+  const size_t start = file.find("stream\n") + 7;
+  const std::string drawing = Drawing(Inflate(file.substr(start, file.find("\nendstream") - start)));
+  EXPECT_EQ(drawing.find("1 0 0 rg\nBT "), 0u) << drawing;
+  EXPECT_NE(drawing.find("ET\n0 g\nBT "), std::string::npos) << drawing;
 }
 
 TEST(PdfTest, EachPictureIsEmbeddedOnceAndFillsItsRectangleFromItsEdges) {
