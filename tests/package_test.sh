@@ -38,6 +38,10 @@ if (cd "$work" && XDG_RUNTIME_DIR="$work/runtime" /usr/bin/quorrin-sheet --seed 
 else
   fail "/usr/bin/quorrin-sheet --seed 1 -o sheet.pdf"
 fi
+# PNG comes from the tool's Qt part, in the package's private folder.
+(cd "$work" && XDG_RUNTIME_DIR="$work/runtime" /usr/bin/quorrin-sheet --seed 1 --format png \
+  -o sheet.png 2>/dev/null) && [ "$(head -c 4 "$work/sheet.png" | tail -c 3)" = PNG ] ||
+  fail "/usr/bin/quorrin-sheet --format png made no PNG"
 
 # The window comes up with its caption on a real X display.
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 640x400x24" bash -c '
