@@ -1,12 +1,13 @@
-// The teacher's panel: an answer key as the print's second page, and a
-// sheet of written times for the child to draw the hands on.
+// The teacher's panel: an answer key as the print's second page, a sheet
+// of written times for the child to draw the hands on, the lesson's faces,
+// and the panel kept on the device for the next visit.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, nativeOps, printToPdf, prints, setCounts, settle,
-         useBrowser } from './support.mjs';
+import { clickAndPrint, desktopPage, nativeOps, openPage, printToPdf, prints, setCounts,
+         settle, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 let dir;
@@ -77,6 +78,70 @@ test('the panel\'s choice holds for later clicks and can be undone', async () =>
     await clickAndPrint(page);
     assert.equal((await pageTexts(page)).length, 1);
     assert.equal(await prints(page), 3);
+  } finally {
+    await page.context().close();
+  }
+});
+
+// The panel's controls are named and valued as the sheet tool's options.
+const kLessonOptions = ['answers', 'draw-hands', 'answer-style', 'minute-ring', 'hand-colours',
+                        'numerals', 'hands', 'tricky'];
+
+test('the panel comes back on the next visit, and the window starts fresh', async () => {
+  const page = await desktopPage(session, '?seed=44');
+  try {
+    await setCounts(page, 2, 2);
+    await page.check('#quorrin-minute-ring');
+    await page.check('input[name=quorrin-numerals][value="quarters"]');
+    await page.check('input[name=quorrin-answer-style][value="kanji"]');
+    await page.check('#quorrin-answers');
+    await page.fill('#quorrin-tricky', '30');
+    await page.dispatchEvent('#quorrin-tricky', 'change');
+    const again = await openPage(page.context(), `${session.server.url}?seed=44`);
+    assert.deepEqual(await again.evaluate(() => window.quorrin.lesson()), {
+      answers: true, 'draw-hands': false, 'answer-style': 'kanji', 'minute-ring': true,
+      'hand-colours': false, numerals: 'quarters', hands: 'both', tricky: 30,
+    });
+    assert.equal(await again.inputValue('#SpinEdit1 input'), '4');
+    assert.equal(await again.inputValue('#SpinEdit2 input'), '3');
+    // The choices that came back are the ones it prints with.
+    assert.equal(await clickAndPrint(again),
+                 nativeOps(['--seed', '44', '--page', '4760x6814', '--answers', '--answer-style',
+                            'kanji', '--minute-ring', '--numerals', 'quarters', '--tricky', '30']));
+  } finally {
+    await page.context().close();
+  }
+});
+
+test('the script sets the panel in the tool\'s words and refuses others', async () => {
+  const page = await desktopPage(session, '?seed=45');
+  try {
+    for (const name of kLessonOptions) {
+      assert.equal(await page.locator(`#quorrin-${name}`).count(), 1, `#quorrin-${name}`);
+    }
+    assert.deepEqual(Object.keys(await page.evaluate(() => window.quorrin.lesson())).sort(),
+                     [...kLessonOptions].sort());
+    await page.evaluate(() => window.quorrin.setLesson({ hands: 'hour', 'hand-colours': true }));
+    assert.equal(await page.isChecked('input[name=quorrin-hands][value="hour"]'), true);
+    assert.equal(await page.isChecked('#quorrin-hand-colours'), true);
+    assert.equal(await clickAndPrint(page),
+                 nativeOps(['--seed', '45', '--page', '4760x6814', '--hand-colours', '--hands',
+                            'hour']));
+    for (const [bad, message] of [[{ hands: 'three' }, /hands: expected both, hour, minute/],
+                                  [{ colours: true }, /no lesson choice is called 'colours'/],
+                                  [{ tricky: 101 }, /tricky: expected a whole number/],
+                                  [{ answers: 'yes' }, /answers: expected true or false/]]) {
+      const thrown = await page.evaluate((choices) => {
+        try {
+          window.quorrin.setLesson(choices);
+          return '';
+        } catch (error) {
+          return error.message;
+        }
+      }, bad);
+      assert.match(thrown, message);
+    }
+    assert.equal(await page.isChecked('input[name=quorrin-hands][value="hour"]'), true);
   } finally {
     await page.context().close();
   }
