@@ -30,6 +30,11 @@ CASES = [
     ("b5", ["--seed", "16", "--dpi", "150", "--paper", "b5", "--answers", "--answer-style",
             "kanji", "--mode", "2"], 2, "s-answers.png"),
     ("tiny_page", ["--seed", "15", "--page", "200x300", "--rows", "2", "--cols", "2"], 1, "s.png"),
+    # A lesson's faces: the minute ring, coloured hands, figures in colour.
+    ("lesson", ["--seed", "17", "--dpi", "150", "--minute-ring", "--hand-colours", "--answers",
+                "--numerals", "quarters"], 2, "s-answers.png"),
+    ("lesson_hands", ["--seed", "18", "--dpi", "150", "--hands", "hour", "--hand-colours",
+                      "--draw-hands", "--answers"], 2, "s-answers.png"),
 ]
 INK = 128        # grey below this is ink
 REACH = 2        # pixels
