@@ -18,6 +18,7 @@ BrowserPrinter::BrowserPrinter(PictureNamer name_of, HandOver hand_over)
 void BrowserPrinter::Choose(const PrinterChoice& choice) {
   if (const std::optional<PaperSize> paper = FindPaper(choice.paper_name)) paper_ = *paper;
   landscape_ = choice.orientation == PageOrientation::kLandscape;
+  if (on_choice_) on_choice_(paper_, landscape_);
 }
 
 PrinterChoice BrowserPrinter::CurrentChoice() const {

@@ -42,6 +42,8 @@ inline constexpr int32_t kBrowserDpi = 600;
 class BrowserPrinter final : public SystemPrinter {
  public:
   using HandOver = std::function<void(BrowserPrint&& print)>;
+  // The paper and orientation just chosen.
+  using ChoiceListener = std::function<void(PaperSize paper, bool landscape)>;
 
   // `name_of` names the pictures in the display list; `hand_over` takes
   // each command's print.
@@ -53,6 +55,9 @@ class BrowserPrinter final : public SystemPrinter {
   void Choose(const PrinterChoice& choice) override;
   void SelectPrinter(const std::string& /*name*/) override {}
   void SetPictureNamer(PictureNamer name_of) { name_of_ = std::move(name_of); }
+  // Told after every Choose, so that the page's print can follow the paper
+  // before the next sheet is made.
+  void SetChoiceListener(ChoiceListener listener) { on_choice_ = std::move(listener); }
   // The paper and orientation; A4 portrait until a choice is made. It has
   // no device: the browser names no printer to a page.
   PrinterChoice CurrentChoice() const override;
@@ -79,6 +84,7 @@ class BrowserPrinter final : public SystemPrinter {
 
   PictureNamer name_of_;
   HandOver hand_over_;
+  ChoiceListener on_choice_;
   PaperSize paper_ = PaperSize::kA4;
   bool landscape_ = false;
 

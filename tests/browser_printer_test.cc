@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/string_sink.h"
@@ -55,6 +56,23 @@ TEST(BrowserPrinterTest, ThePageIsTheChosenPaperLessTheUnprintableEdge) {
   printer.Choose(choice);
   EXPECT_EQ(printer.CurrentChoice().paper_name, "B5 (JIS)");
   EXPECT_EQ(printer.PageWidth(), 4102);
+}
+
+// The page's print follows each choice at once, before any sheet is made.
+TEST(BrowserPrinterTest, EachChoiceIsToldAsThePaperThenChosen) {
+  Printed printed;
+  std::vector<std::pair<PaperSize, bool>> told;
+  printed.printer.SetChoiceListener(
+      [&](PaperSize paper, bool landscape) { told.emplace_back(paper, landscape); });
+  PrinterChoice choice = printed.printer.CurrentChoice();
+  choice.paper_name = "Letter";
+  choice.orientation = PageOrientation::kLandscape;
+  printed.printer.Choose(choice);
+  choice.paper_name = "Tabloid";  // no paper of ours: Letter stays
+  choice.orientation = PageOrientation::kPortrait;
+  printed.printer.Choose(choice);
+  EXPECT_EQ(told, (std::vector<std::pair<PaperSize, bool>>{{PaperSize::kLetter, true},
+                                                           {PaperSize::kLetter, false}}));
 }
 
 TEST(BrowserPrinterTest, ACommandsPagesAreOnePrintOfTheSheetToolsPages) {

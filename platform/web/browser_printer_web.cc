@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/web/elements_web.h"
 
@@ -81,11 +82,55 @@ void SetPageSize(int32_t width_tenths, int32_t height_tenths) {
                                "; height: " + TenthsOfMillimetres(height_tenths - 10) + " } }");
 }
 
+// The paper's width and height in tenths of a millimetre, turned for
+// landscape.
+std::pair<int32_t, int32_t> PaperTenths(PaperSize size, bool landscape) {
+  const Paper& paper = PaperOf(size);
+  if (landscape) return {paper.height_tenth_mm, paper.width_tenth_mm};
+  return {paper.width_tenth_mm, paper.height_tenth_mm};
+}
+
+// What the browser's own print command prints while no sheet fits the
+// paper: before the first sheet, and once another paper is chosen under
+// one. The sheet stays on the screen; quorrin.css prints the notice instead.
+constexpr char kNoSheetYet[] = "「作成」をおすと、プリントができます。";
+constexpr char kOtherPaper[] =
+    "用紙を変えました。「作成」をおすと、新しい用紙のプリントができます。";
+
+val PrintNotice(val holder) {
+  val notice = ElementById("quorrin-print-notice");
+  if (notice.isNull()) {
+    notice = NewElement("p", "quorrin-print-notice");
+    notice.set("id", std::string("quorrin-print-notice"));
+    holder["parentNode"].call<void>("insertBefore", notice, holder);
+  }
+  return notice;
+}
+
+// The print follows the paper as soon as it is chosen: the page's size at
+// once, and the sheet shown only if it was made for this paper.
+void ShowChosenPaper(PaperSize paper, bool landscape) {
+  const auto [width, height] = PaperTenths(paper, landscape);
+  SetPageSize(width, height);
+  val holder = SheetHolder();
+  val dataset = holder["dataset"];
+  const bool has_sheet = holder["childElementCount"].as<int32_t>() > 0;
+  const bool fits =
+      has_sheet && dataset["paper"].as<std::string>() == PaperOf(paper).key &&
+      dataset["orientation"].as<std::string>() == (landscape ? "landscape" : "portrait");
+  if (fits) {
+    holder.call<void>("removeAttribute", std::string("data-other-paper"));
+  } else if (has_sheet) {
+    holder.call<void>("setAttribute", std::string("data-other-paper"), std::string());
+  }
+  val notice = PrintNotice(holder);
+  notice.set("textContent", std::string(has_sheet ? kOtherPaper : kNoSheetYet));
+  notice.set("hidden", fits);
+}
+
 void ShowPrint(BrowserPrint&& print) {
   const Paper& paper = PaperOf(print.paper);
-  const int32_t width = print.landscape ? paper.height_tenth_mm : paper.width_tenth_mm;
-  const int32_t height = print.landscape ? paper.width_tenth_mm : paper.height_tenth_mm;
-  SetPageSize(width, height);
+  const auto [width, height] = PaperTenths(print.paper, print.landscape);
 
   // Each page is the paper with the sheet's SVG on its printable area: on
   // the screen in fractions of the paper, scaled to the preview; in print
@@ -113,15 +158,24 @@ void ShowPrint(BrowserPrint&& print) {
     SetStyle(drawing, "--print-height", Millimetres(area.height, dpi));
     holder.call<void>("appendChild", page);
   }
+  ShowChosenPaper(print.paper, print.landscape);
   LastList() = std::move(print.display_list);
   quorrin_print_when_fonts_ready();
 }
 
 }  // namespace
 
+// Made when the window is up, which is when the page's print starts to
+// follow the chosen paper.
 BrowserPrinter& PagePrinter() {
-  static auto* const printer =
-      new BrowserPrinter([](const Graphic*) { return std::string_view(); }, ShowPrint);
+  static auto* const printer = [] {
+    auto* made = new BrowserPrinter([](const Graphic*) { return std::string_view(); }, ShowPrint);
+    made->SetChoiceListener(ShowChosenPaper);
+    const PrinterChoice chosen = made->CurrentChoice();
+    ShowChosenPaper(FindPaper(chosen.paper_name).value_or(PaperSize::kA4),
+                    chosen.orientation == PageOrientation::kLandscape);
+    return made;
+  }();
   return *printer;
 }
 

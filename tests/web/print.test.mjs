@@ -1,8 +1,10 @@
 // One click on 作成, one print: the page asks the browser to print once, and
 // the print is one page of the chosen paper with the sheet where the
-// geometry puts it and nothing on the printer's unprintable edge.
+// geometry puts it and nothing on the printer's unprintable edge. The
+// browser's own print command prints the chosen paper too, before any sheet.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -107,6 +109,71 @@ for (const paper of cases) {
         darkest(picture, Math.round(toPoints(x)), Math.round(toPoints(y)), kSlack) >= kInk);
       assert.deepEqual(missed, [], 'rim vertices with no ink near them');
       assert.equal(inkOnTheEdge(picture), 0, 'ink on the unprintable edge');
+    } finally {
+      await page.context().close();
+    }
+  });
+}
+
+// The browser's own print command (Ctrl+P, or its menu) prints what the page
+// holds for the chosen paper: before the first sheet, and once another paper
+// is chosen under a sheet, one page of that paper saying that 作成 makes the
+// sheet; the sheet again once its own paper is chosen back.
+const kNoSheetYet = '「作成」をおすと、プリントができます。';
+const kOtherPaper = '用紙を変えました。「作成」をおすと、新しい用紙のプリントができます。';
+const kA4 = [595.28, 841.89];
+
+// The PDF's text, without the spaces and line breaks a layout puts in.
+const pdfText = (file) => execFileSync('pdftotext', [file, '-']).toString().replace(/\s+/g, '');
+
+const menuCases = [
+  { name: 'before the first sheet', steps: [], points: kA4, notice: kNoSheetYet },
+  { name: 'after B5 (JIS) landscape is chosen, before the first sheet',
+    steps: [{ paper: 'B5 (JIS)', orientation: 'landscape' }], points: [728.5, 515.91],
+    notice: kNoSheetYet },
+  { name: 'after Letter is chosen under an A4 sheet', steps: ['sheet', { paper: 'Letter' }],
+    points: [612, 792], notice: kOtherPaper },
+  { name: 'after A4 landscape is chosen under an A4 sheet',
+    steps: ['sheet', { paper: 'A4', orientation: 'landscape' }], points: [841.89, 595.28],
+    notice: kOtherPaper },
+  { name: 'after A4 is chosen back under an A4 sheet',
+    steps: ['sheet', { paper: 'Letter' }, { paper: 'A4' }], points: kA4, notice: null },
+  { name: 'after Letter is chosen and cancelled under an A4 sheet',
+    steps: ['sheet', { paper: 'Letter', button: 'cancel' }], points: kA4, notice: null },
+];
+
+for (const menu of menuCases) {
+  test(`the browser's print command ${menu.name}: one page of the chosen paper, ` +
+       `${menu.notice ? 'the notice' : 'the sheet'}`, async () => {
+    const page = await desktopPage(session, '?seed=7');
+    try {
+      let list = null;
+      for (const step of menu.steps) {
+        if (step === 'sheet') list = await clickAndPrint(page);
+        else await setUpPrinter(page, step);
+      }
+      const pdf = await printToPdf(page, dir, 'menu.pdf');
+      assert.equal(pdf.pages, 1);
+      assert.ok(Math.abs(pdf.width - menu.points[0]) <= 1 &&
+                Math.abs(pdf.height - menu.points[1]) <= 1,
+                `${pdf.width} x ${pdf.height} pt, not ${menu.points.join(' x ')}`);
+      const text = pdfText(pdf.file);
+      const picture = grayPage(pdf.file);
+      if (menu.notice) {
+        assert.equal(text, menu.notice);
+        // The notice stands at the top; a sheet would fill the page below.
+        let inkBelow = 0;
+        for (let y = Math.round(picture.height / 4); y < picture.height; ++y) {
+          for (let x = 0; x < picture.width; ++x) inkBelow += picture.at(x, y) < kPaper;
+        }
+        assert.equal(inkBelow, 0, 'ink below the notice');
+      } else {
+        assert.equal(text, '');
+        const rim = firstRim(list);
+        const missed = rim.filter(([x, y]) =>
+          darkest(picture, Math.round(toPoints(x)), Math.round(toPoints(y)), kSlack) >= kInk);
+        assert.deepEqual(missed, [], 'rim vertices with no ink near them');
+      }
     } finally {
       await page.context().close();
     }
