@@ -453,7 +453,7 @@ TEST(PdfTest, AFailedWriteFailsTheJobAndTheDocumentIsNeverCommitted) {
   for (const size_t allowed : {size_t{0}, size_t{100000}}) {
     FullSink sink(allowed);
     PdfPrinter printer(sink, PaperPage(PaperSize::kA4, 600, false));
-    ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+    ProblemTimes times(test::CountingFrom(1));
     const auto print = [&] {
       for (int sheet = 0; sheet < 5; ++sheet) {
         PrintWorksheet(printer, {30, 30, [] { return 5; }}, test::TestPictures().sheet(), times);
@@ -476,7 +476,7 @@ TEST(PdfTest, RefusesAPageNoPrinterCanDraw) {
 TEST(PdfTest, ASheetAndItsKeyAreTwoPagesOfOneDocument) {
   StringSink sink;
   PdfPrinter printer(sink, PaperPage(PaperSize::kA4, 600, false));
-  ProblemTimes times([next = uint32_t{1}]() mutable { return next++; });
+  ProblemTimes times(test::CountingFrom(1));
   PrintLesson(printer, {4, 3, [] { return 5; }}, test::TestPictures().sheet(), times,
               {.answers = true});
   printer.Finish();
