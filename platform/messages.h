@@ -108,9 +108,6 @@ inline std::string UnknownFormat(std::string_view text) {
 inline std::string DpiTooHigh(int max_dpi, std::string_view text) {
   return "--dpi: at most " + std::to_string(max_dpi) + ", not " + std::string(text);
 }
-inline std::string UnknownAnswerStyle(std::string_view text) {
-  return "--answer-style: expected kana, kanji or digits, not '" + std::string(text) + "'";
-}
 inline constexpr char kAnswerStyleAlone[] = "--answer-style: only with --answers or --draw-hands";
 
 }  // namespace quorrin::messages

@@ -77,6 +77,10 @@ const cases = [
   { seed: 54, rows: 2, cols: 2, mode: 1, numerals: 'none', hands: 'hour', answers: true },
   { seed: 55, rows: 3, cols: 3, mode: 4, hands: 'minute', drawHands: true, answers: true,
     ring: true, colours: true, style: 'kanji' },
+  { seed: 58, rows: 3, cols: 3, mode: 5, colours: true },
+  { seed: 59, rows: 2, cols: 2, mode: 0, numerals: 'quarters' },
+  { seed: 60, rows: 2, cols: 3, mode: 4, hands: 'minute' },
+  { seed: 61, rows: 3, cols: 2, mode: 3, hands: 'hour', drawHands: true, style: 'digits' },
   { seed: 56, rows: 4, cols: 3, mode: 5, tricky: 50 },
   { seed: 57, rows: 5, cols: 4, mode: 2, tricky: 100, answers: true, style: 'digits' },
 ];
