@@ -96,28 +96,32 @@ bool SetLessonSwitch(std::string_view arg, Options& options) {
 using Setter = std::function<void(std::string_view option, std::string_view value, Options&)>;
 
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
-  static auto* const kOptions = new std::map<std::string, Setter, std::less<>>{
-      {"--rows", [](auto, auto v, Options& o) { o.rows_text = v; }},
-      {"--cols", [](auto, auto v, Options& o) { o.cols_text = v; }},
-      {"--mode",
-       [](auto n, auto v, Options& o) { o.mode = RequireInteger<int32_t>(n, v, INT32_MIN); }},
-      {"--page", [](auto, auto v, Options& o) { ParsePage(v, o); }},
-      {"--sheets", [](auto n, auto v, Options& o) { o.sheets = RequireInteger<int32_t>(n, v, 1); }},
-      {"--seed", [](auto n, auto v, Options& o) { o.seed = RequireInteger<uint32_t>(n, v, 0); }},
-      {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
-      {"--paper", [](auto, auto v, Options& o) { ParsePaper(v, o); }},
-      {"--dpi", [](auto n, auto v, Options& o) { ParseDpi(n, v, o); }},
-      {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
-      {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
-  };
-  static const bool kWithLessons = [] {
+  using Setters = std::map<std::string, Setter, std::less<>>;
+  // The lesson's options that take a value, --answer-style to --tricky,
+  // join these with the lesson's own words.
+  static const Setters* const kOptions = [] {
+    auto* options = new Setters{
+        {"--rows", [](auto, auto v, Options& o) { o.rows_text = v; }},
+        {"--cols", [](auto, auto v, Options& o) { o.cols_text = v; }},
+        {"--mode",
+         [](auto n, auto v, Options& o) { o.mode = RequireInteger<int32_t>(n, v, INT32_MIN); }},
+        {"--page", [](auto, auto v, Options& o) { ParsePage(v, o); }},
+        {"--sheets",
+         [](auto n, auto v, Options& o) { o.sheets = RequireInteger<int32_t>(n, v, 1); }},
+        {"--seed", [](auto n, auto v, Options& o) { o.seed = RequireInteger<uint32_t>(n, v, 0); }},
+        {"--format", [](auto, auto v, Options& o) { ParseFormat(v, o); }},
+        {"--paper", [](auto, auto v, Options& o) { ParsePaper(v, o); }},
+        {"--dpi", [](auto n, auto v, Options& o) { ParseDpi(n, v, o); }},
+        {"-o", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
+        {"--output", [](auto, auto v, Options& o) { o.output_path = std::string(v); }},
+    };
     for (const LessonOption& option : LessonOptions()) {
-      if (option.kind == LessonOption::Kind::kSwitch) continue;
-      kOptions->emplace("--" + std::string(option.name), ParseLessonValue);
+      if (option.kind != LessonOption::Kind::kSwitch) {
+        options->emplace("--" + std::string(option.name), ParseLessonValue);
+      }
     }
-    return true;
+    return options;
   }();
-  (void)kWithLessons;
   return *kOptions;
 }
 

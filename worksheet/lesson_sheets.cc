@@ -15,10 +15,10 @@ ClockTimes ChosenTimes(const WorksheetSettings& settings, ProblemTimes& times,
   };
 }
 
-std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSettings& settings,
-                                             const SheetPictures& pictures, ProblemTimes& times,
-                                             AnswerStyle style, const ClockFace& face,
-                                             int32_t tricky_percent) {
+std::vector<ProblemTime> PrintDrawingSheet(Printer& printer, const WorksheetSettings& settings,
+                                           const SheetPictures& pictures, ProblemTimes& times,
+                                           AnswerStyle style, const ClockFace& face,
+                                           int32_t tricky_percent) {
   // The hands the face names are the child's; the other one is given.
   const bool both = face.hands == HandSet::kBoth;
   return PrintSheetPage(printer, settings, pictures,
@@ -44,7 +44,7 @@ std::vector<ProblemTime> PrintReadingSheet(Printer& printer, const WorksheetSett
 std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSettings& settings,
                                              const SheetPictures& pictures, ProblemTimes& times,
                                              AnswerStyle style, const ClockFace& face) {
-  return PrintDrawHandsSheet(printer, settings, pictures, times, style, face, 0);
+  return PrintDrawingSheet(printer, settings, pictures, times, style, face, 0);
 }
 
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
@@ -70,8 +70,8 @@ std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& 
                                      const LessonPlan& plan) {
   const std::vector<ProblemTime> shown =
       plan.draw_hands
-          ? PrintDrawHandsSheet(printer, settings, pictures, times, plan.answer_style, plan.face,
-                                plan.tricky)
+          ? PrintDrawingSheet(printer, settings, pictures, times, plan.answer_style, plan.face,
+                              plan.tricky)
           : PrintReadingSheet(printer, settings, pictures, times, plan.face, plan.tricky);
   std::vector<ClockTime> listed;
   listed.reserve(shown.size());
@@ -82,6 +82,7 @@ std::vector<ProblemTime> PrintLesson(Printer& printer, const WorksheetSettings& 
   ClockFace key_face = plan.face;
   if (plan.draw_hands) key_face.hands = HandSet::kBoth;
   PrintAnswerKey(printer, settings, pictures, shown, plan.answer_style, key_face);
+  // A key lists no times: they are its sheet's, listed once after it.
   printer.PagePrinted({});
   return shown;
 }
