@@ -12,7 +12,9 @@ usage() {
 }
 (($# <= 1)) || usage
 port=${1-8080}
-[[ $port =~ ^[0-9]{1,5}$ ]] && ((10#$port >= 1 && 10#$port <= 65535)) || usage
+if ! [[ $port =~ ^[0-9]{1,5}$ ]] || ((10#$port < 1 || 10#$port > 65535)); then
+  usage
+fi
 port=$((10#$port))
 
 # Whether a server answers on port $1 here. Bash connects by itself, so
