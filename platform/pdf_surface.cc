@@ -13,9 +13,10 @@ constexpr int64_t kPointsPerInch = 72;
 
 // A page is whole points: the paper rounded to them, unless the printable
 // area reaches further; then the page grows to hold it.
-int32_t SheetPoints(int32_t paper, int32_t area_end, int32_t dpi) {
-  const int64_t rounded = (int64_t{paper} * kPointsPerInch * 2 + dpi) / (int64_t{dpi} * 2);
-  const int64_t reach = (int64_t{area_end} * kPointsPerInch + dpi - 1) / dpi;
+// In 64 bits: the area's end is its offset plus its width.
+int32_t SheetPoints(int64_t paper, int64_t area_end, int64_t dpi) {
+  const int64_t rounded = (paper * kPointsPerInch * 2 + dpi) / (dpi * 2);
+  const int64_t reach = (area_end * kPointsPerInch + dpi - 1) / dpi;
   return static_cast<int32_t>(std::max(rounded, reach));
 }
 
@@ -99,9 +100,10 @@ void PdfResources::Finish() {
 PdfSurface::PdfSurface(PdfDocument& document, PdfResources& resources, const FilePage& page)
     : document_(document),
       resources_(resources),
-      sheet_width_(SheetPoints(page.paper.width, page.printable.left + page.printable.width, page.dpi)),
-      sheet_height_(
-          SheetPoints(page.paper.height, page.printable.top + page.printable.height, page.dpi)),
+      sheet_width_(SheetPoints(page.paper.width, int64_t{page.printable.left} + page.printable.width,
+                               page.dpi)),
+      sheet_height_(SheetPoints(page.paper.height,
+                                int64_t{page.printable.top} + page.printable.height, page.dpi)),
       contents_(document.Reserve()),
       length_(document.Reserve()) {
   std::string head = "<< /Length ";
