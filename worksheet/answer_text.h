@@ -37,6 +37,26 @@ void WriteAnswer(Canvas& canvas, const SheetGeometry& g, Point centre, std::stri
 // "こたえ" centred between the name header's brackets.
 void WriteAnswerWord(Canvas& canvas, const SheetGeometry& g);
 
+// How wide a line is in the written face, in half ems, counted the way the
+// face draws it whatever the surface: a wide character (kana, kanji, an
+// emoji) is a whole em, a narrow one (Latin letters, digits, spaces) half
+// of one, and the marks that join or change the one before it nothing. The
+// sum is one for every surface, so the size a line is shrunk to is too.
+int32_t HalfEms(std::string_view text);
+
+// The written face's height, at most `height` pixels, at which `text`
+// fits `width` pixels: never below 1.
+int32_t FittedHeight(std::string_view text, int32_t width, int32_t height);
+
+// `text` (a child's name) centred between the name header's brackets in
+// the written times' face, shrunk to fit between them when too long. It
+// sets its font outright, so what it writes never hangs on the page before.
+void WriteInNameSpace(Canvas& canvas, const SheetGeometry& g, std::string_view text);
+
+// `text` centred in the top band left of the name picture, as large as the
+// written times or shrunk to fit the band. Sets its font outright.
+void WriteBeforeNamePicture(Canvas& canvas, const SheetGeometry& g, std::string_view text);
+
 }  // namespace quorrin
 
 #endif  // QUORRIN_WORKSHEET_ANSWER_TEXT_H_

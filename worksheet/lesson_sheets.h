@@ -12,6 +12,7 @@
 #include "worksheet/lesson_plan.h"
 #include "worksheet/pictures.h"
 #include "worksheet/problem_time.h"
+#include "worksheet/sheet_page.h"
 #include "worksheet/time_text.h"
 #include "worksheet/worksheet_command.h"
 
@@ -34,7 +35,20 @@ std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSe
 // fewer times than the grid has clocks.
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
-                    AnswerStyle style, const ClockFace& face = {});
+                    AnswerStyle style, const ClockFace& face = {},
+                    const NameSpaceText& name_space = {});
+
+// The two halves of PrintLesson, for a class set, which prints every
+// child's sheet before the first key: the plan's sheet, the printer told
+// its times, and the plan's key of a sheet that showed `shown`, whatever
+// plan.answers says. Either writes `name_space` in its name header.
+std::vector<ProblemTime> PrintLessonSheet(Printer& printer, const WorksheetSettings& settings,
+                                          const SheetPictures& pictures, ProblemTimes& times,
+                                          const LessonPlan& plan,
+                                          const NameSpaceText& name_space = {});
+void PrintLessonKey(Printer& printer, const WorksheetSettings& settings,
+                    const SheetPictures& pictures, std::span<const ProblemTime> shown,
+                    const LessonPlan& plan, const NameSpaceText& name_space = {});
 
 // The plan's sheet (the window's, with its face and share of tricky times,
 // or the draw-the-hands sheet), then its key if asked, a job of its own.

@@ -1,5 +1,7 @@
 #include "worksheet/sheet_page.h"
 
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "worksheet/answer_text.h"
@@ -87,9 +89,16 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
     }
   }
   DrawNameHeader(canvas, g, pictures.name);
-  if (plan.answer_word) {
+  if (!plan.name_space.name.empty()) {
+    std::string text(plan.name_space.name);
+    if (plan.answer_word) text = std::string(kAnswerWord) + "　" + text;
+    WriteInNameSpace(canvas, g, text);
+  } else if (plan.answer_word) {
     if (plan.face.minute_ring) UseWrittenFace(canvas, AnswerFontHeight(g));
     WriteAnswerWord(canvas, g);
+  }
+  if (!plan.name_space.reprint_code.empty()) {
+    WriteBeforeNamePicture(canvas, g, "再印刷 " + std::string(plan.name_space.reprint_code));
   }
   job.End();
   return shown;

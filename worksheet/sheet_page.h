@@ -18,6 +18,14 @@
 
 namespace quorrin {
 
+// What a class set writes in a page's header: the child's name between the
+// name header's brackets (after "こたえ" on a key), and on a key the code
+// that prints the sheet again, left of the name picture. Empty: nothing.
+struct NameSpaceText {
+  std::string_view name;
+  std::string_view reprint_code;
+};
+
 // What a page adds to, or leaves out of, the window's sheet. The defaults
 // are the window's sheet.
 struct PagePlan {
@@ -28,6 +36,7 @@ struct PagePlan {
   std::optional<AnswerStyle> written_times;
   bool answer_word = false;  // "こたえ" in the name space
   ClockFace face;  // its hands are the two above
+  NameSpaceText name_space;
 };
 
 // The time of clock number k. `minute` is the command's own, kept by a time
