@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/qt/grey_png.h"
 
 namespace quorrin {
@@ -96,7 +97,7 @@ void PdfPrinter::StartFile() {
   ThrowIfWriteFailed();
   if (!begun) {
     Discard();
-    throw Error("cannot write " + sink_.Name() + ": the PDF engine did not start");
+    throw Error(messages::CannotWrite(sink_.Name(), "the PDF engine did not start"));
   }
 }
 
@@ -132,7 +133,7 @@ void PdfPrinter::Finish() {
   const std::unique_ptr<SinkDevice> device = std::move(device_);
   try {
     if (device->failure()) throw *device->failure();
-    if (!ended) throw Error("cannot write " + sink_.Name() + ": the PDF engine did not finish");
+    if (!ended) throw Error(messages::CannotWrite(sink_.Name(), "the PDF engine did not finish"));
     sink_.Commit();
   } catch (const Error&) {
     sink_.Rollback();
@@ -188,8 +189,7 @@ Surface& ImagePrinter::OpenJob() {
   const QSize size = PrintableSize();
   image_ = QImage(size, QImage::Format_RGB32);
   if (image_.isNull()) {
-    throw Error("not enough memory for a page of " + std::to_string(size.width()) + "x" +
-                std::to_string(size.height()) + " pixels");
+    throw Error(messages::NoMemoryForPage(size.width(), size.height()));
   }
   image_.fill(Qt::white);
   const int dots_per_metre = static_cast<int>(std::lround(page().dpi * kInchesPerMetre));
