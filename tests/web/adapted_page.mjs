@@ -55,11 +55,13 @@ export class AdaptedPage {
       const poll = () => {
         const element = __quorrinFind(parsed);
         if (element && (state !== 'visible' || __quorrinVisible(element))) {
-          try {
-            resolve({ value: (${fn.toString()})(element, arg, __quorrinVisible) });
-          } catch (error) {
-            reject(error);
-          }
+          // The function may answer later (a promise), or ask to be
+          // called again on a later frame ({ again: true }).
+          new Promise((answer) => answer((${fn.toString()})(element, arg, __quorrinVisible)))
+            .then((value) => {
+              if (value && value.again === true) requestAnimationFrame(poll);
+              else resolve({ value });
+            }, reject);
         } else if (performance.now() > until) {
           resolve({ missing: true });
         } else {
@@ -236,15 +238,26 @@ export class AdaptedPage {
   }
 
   // The element scrolled into view, and the centre of its box.
+  // Scrolled only when not wholly in view, as Playwright does, and given
+  // once a painted frame shows it there and a point at its centre hits it:
+  // Firefox scrolls on a later frame, and a click straight after a scroll
+  // lands where the element was.
   _centre(selector) {
     return this._onElement(selector, (element) => {
-      // Scrolled only when not wholly in view, as Playwright does.
-      let box = element.getBoundingClientRect();
+      const box = element.getBoundingClientRect();
       if (box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth) {
         element.scrollIntoView({ block: 'center', inline: 'center' });
-        box = element.getBoundingClientRect();
+        return { again: true };
       }
-      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+        const now = element.getBoundingClientRect();
+        const x = now.x + now.width / 2;
+        const y = now.y + now.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        const still = now.x === box.x && now.y === box.y;
+        resolve(still && hit && (hit === element || element.contains(hit)) ? { x, y }
+                                                                            : { again: true });
+      })));
     }, null, 'visible');
   }
 

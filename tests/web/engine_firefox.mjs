@@ -14,8 +14,8 @@ class FirefoxPage extends AdaptedPage {
   }
 
   _eval(fn, arg) {
-    // puppeteer takes a function's source as a string expression only for
-    // a function it can call with the argument.
+    // `fn` is a function's source: called in the page with its argument
+    // written as JSON, one expression that puppeteer evaluates and awaits.
     return this._page.evaluate(`(${fn})(${JSON.stringify(arg ?? null)})`);
   }
 
@@ -41,6 +41,10 @@ class FirefoxPage extends AdaptedPage {
 
   url() {
     return this._page.url();
+  }
+
+  close() {
+    return this._page.close();
   }
 
   addInitScript(fn, arg) {

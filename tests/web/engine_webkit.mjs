@@ -57,34 +57,43 @@ async function untilListening(port, child, timeout = 10000) {
 }
 
 class WebKitPage extends AdaptedPage {
-  constructor(context, driver, webdriver) {
+  // `handle` is the page's window in its context's session.
+  constructor(context, driver, webdriver, handle) {
     super(context);
     this._driver = driver;
     this._webdriver = webdriver;
+    this._handle = handle;
     this._initScripts = [];
     this.mouse = {
-      move: (x, y) => this._actions().move({ x: Math.round(x), y: Math.round(y), duration: 0,
-                                             origin: webdriver.Origin.VIEWPORT }).perform(),
-      down: () => this._actions().press().perform(),
-      up: () => this._actions().release().perform(),
+      move: async (x, y) => (await this._actions()).move({
+        x: Math.round(x), y: Math.round(y), duration: 0, origin: webdriver.Origin.VIEWPORT,
+      }).perform(),
+      down: async () => (await this._actions()).press().perform(),
+      up: async () => (await this._actions()).release().perform(),
     };
   }
 
-  _actions() {
-    return this._driver.actions({ async: true });
+  // The session's commands go to its current window: this page's, first.
+  async _use() {
+    await this._context._switchTo(this._handle);
+    return this._driver;
   }
 
-  _eval(fn, arg) {
-    return this._driver.executeScript(`return (${fn}).apply(null, arguments);`,
-                                      arg === undefined ? null : arg);
+  async _actions() {
+    return (await this._use()).actions({ async: true });
   }
 
-  _goto(url) {
-    return this._driver.get(url);
+  async _eval(fn, arg) {
+    return (await this._use()).executeScript(`return (${fn}).apply(null, arguments);`,
+                                             arg === undefined ? null : arg);
   }
 
-  _reload() {
-    return this._driver.navigate().refresh();
+  async _goto(url) {
+    return (await this._use()).get(url);
+  }
+
+  async _reload() {
+    return (await this._use()).navigate().refresh();
   }
 
   async _afterNavigation() {
@@ -97,24 +106,29 @@ class WebKitPage extends AdaptedPage {
     }
   }
 
-  _clickAt(x, y) {
+  async _clickAt(x, y) {
     // selenium moves the pointer over 100 ms unless told otherwise.
-    return this._actions().move({ x: Math.round(x), y: Math.round(y), duration: 0,
-                                  origin: this._webdriver.Origin.VIEWPORT })
+    return (await this._actions()).move({ x: Math.round(x), y: Math.round(y), duration: 0,
+                                          origin: this._webdriver.Origin.VIEWPORT })
       .click().perform();
   }
 
-  _key(key) {
+  async _key(key) {
     const value = kKeys[key] ?? key;
-    return this._actions().keyDown(value).keyUp(value).perform();
+    return (await this._actions()).keyDown(value).keyUp(value).perform();
   }
 
-  _type(text) {
-    return this._actions().sendKeys(text).perform();
+  async _type(text) {
+    return (await this._actions()).sendKeys(text).perform();
   }
 
-  url() {
-    return this._driver.getCurrentUrl();
+  async url() {
+    return (await this._use()).getCurrentUrl();
+  }
+
+  // This page's window alone; the context's last page ends its session.
+  async close() {
+    await this._context._closePage(this);
   }
 
   async addInitScript(fn, arg) {
@@ -158,14 +172,14 @@ class WebKitPage extends AdaptedPage {
   }
 
   async screenshot({ path: file } = {}) {
-    const png = Buffer.from(await this._driver.takeScreenshot(), 'base64');
+    const png = Buffer.from(await (await this._use()).takeScreenshot(), 'base64');
     if (file) writeFileSync(file, png);
     return png;
   }
 
   async _elementScreenshot(selector, { path: file } = {}) {
     const { css, nth } = parseSelector(selector);
-    const element = (await this._driver.findElements(this._webdriver.By.css(css)))[nth];
+    const element = (await (await this._use()).findElements(this._webdriver.By.css(css)))[nth];
     const png = Buffer.from(await element.takeScreenshot(), 'base64');
     if (file) writeFileSync(file, png);
     return png;
@@ -193,10 +207,25 @@ export function pageSizeInMillimetres(size) {
 
 // A WebKitWebDriver of its own on a free port, as the driver holds one
 // session at a time; stop() ends it.
+// The processes `pid` started, from Linux's /proc.
+function childrenOf(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/)
+      .filter(Boolean);
+  } catch (error) {
+    return [];
+  }
+}
+
+// How often the watchdog looks for the driver's browser, in ms.
+const kWatchMs = 500;
+
 async function startWebKitDriver() {
   const port = await freePort();
+  // Its output is dropped: a test's own output is the TAP stream, and a pipe
+  // to it would hold the test runner open if the driver outlived the test.
   const child = spawn(process.env.QUORRIN_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
-                      { stdio: ['ignore', 'ignore', 'inherit'] });
+                      { stdio: 'ignore' });
   const stopOnExit = () => child.kill();
   process.on('exit', stopOnExit);
   try {
@@ -205,9 +234,26 @@ async function startWebKitDriver() {
     child.kill();
     throw error;
   }
+  // A MiniBrowser that ends under a session leaves the driver's answer to
+  // the command under way owed for ever: once the browser has been seen
+  // and is gone, the driver is stopped, so that the command fails at once.
+  let browserSeen = false;
+  const watchdog = setInterval(() => {
+    const alive = childrenOf(child.pid).length > 0;
+    if (alive) {
+      browserSeen = true;
+    } else if (browserSeen) {
+      process.stderr.write('WebKit\'s MiniBrowser ended under its session\n');
+      child.kill();
+    }
+  }, kWatchMs);
+  watchdog.unref();
   return {
     url: `http://127.0.0.1:${port}`,
+    // The browser ends on purpose from here on.
+    quitting: () => clearInterval(watchdog),
     stop: () => new Promise((resolve) => {
+      clearInterval(watchdog);
       process.off('exit', stopOnExit);
       if (child.exitCode !== null || child.signalCode !== null) {
         resolve();
@@ -219,11 +265,50 @@ async function startWebKitDriver() {
   };
 }
 
+// A session usually starts in a fraction of a second. Seen once: a
+// MiniBrowser that never came up, and the driver waiting for it for ever.
+const kSessionStartMs = 30000;
+
+// A WebKitWebDriver and a session on it; a session that has not started
+// within kSessionStartMs is tried once more on a new driver.
+async function newSession(webdriver, tries = 2) {
+  const server = await startWebKitDriver();
+  let timer;
+  try {
+    const driver = await Promise.race([
+      new webdriver.Builder()
+        .usingServer(server.url)
+        .withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: process.env.QUORRIN_MINIBROWSER || kMiniBrowser,
+                                        args: ['--automation'] },
+        })
+        .build(),
+      new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(
+          `no WebKit session after ${kSessionStartMs} ms`)), kSessionStartMs);
+      }),
+    ]);
+    return { driver, server };
+  } catch (error) {
+    await server.stop();
+    if (tries <= 1) throw error;
+    process.stderr.write(`${error.message}; trying a new driver\n`);
+    return newSession(webdriver, tries - 1);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 class WebKitContext {
   constructor(options) {
     this._options = options;
     this._initScripts = [];
-    this._sessions = [];
+    // One session for the context's pages, each page a window of it, so
+    // that they share their storage as a browser's tabs do.
+    this._session = null;
+    this._current = null;
+    this._pages = new Set();
   }
 
   async addInitScript(fn, arg) {
@@ -234,26 +319,23 @@ class WebKitContext {
     throw new Error(`WebKit's WebDriver reports no ${event} events`);
   }
 
+  async _switchTo(handle) {
+    if (this._current === handle) return;
+    await this._session.driver.switchTo().window(handle);
+    this._current = handle;
+  }
+
   async newPage() {
     const webdriver = await import('selenium-webdriver');
-    const server = await startWebKitDriver();
-    let driver;
-    try {
-      driver = await new webdriver.Builder()
-        .usingServer(server.url)
-        .withCapabilities({
-          browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary: process.env.QUORRIN_MINIBROWSER || kMiniBrowser,
-                                        args: ['--automation'] },
-        })
-        .build();
-    } catch (error) {
-      await server.stop();
-      throw error;
+    if (!this._session) {
+      this._session = await newSession(webdriver);
+      // Scripts wait as long as a big sheet takes to draw.
+      await this._session.driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
+    } else {
+      await this._session.driver.switchTo().newWindow('window');
     }
-    this._sessions.push({ driver, server });
-    // Scripts wait as long as a big sheet takes to draw.
-    await driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
+    const { driver } = this._session;
+    this._current = await driver.getWindowHandle();
     const { width, height } = this._options.viewport || { width: 1280, height: 720 };
     // The window is the viewport plus the browser's own bars: measured, then
     // the window grown by them.
@@ -261,15 +343,30 @@ class WebKitContext {
     const inner = await driver.executeScript('return [innerWidth, innerHeight];');
     await driver.manage().window().setRect({ width: width + (width - inner[0]),
                                              height: height + (height - inner[1]) });
-    return new WebKitPage(this, driver, webdriver);
+    const page = new WebKitPage(this, driver, webdriver, this._current);
+    this._pages.add(page);
+    return page;
+  }
+
+  async _closePage(page) {
+    if (!this._pages.delete(page)) return;
+    if (this._pages.size === 0) {
+      await this.close();
+      return;
+    }
+    await this._switchTo(page._handle);
+    await this._session.driver.close();
+    this._current = null;
   }
 
   async close() {
-    const sessions = this._sessions.splice(0);
-    await Promise.all(sessions.map(async ({ driver, server }) => {
-      await driver.quit().catch(() => {});
-      await server.stop();
-    }));
+    const session = this._session;
+    this._session = null;
+    this._pages.clear();
+    if (!session) return;
+    session.server.quitting();
+    await session.driver.quit().catch(() => {});
+    await session.server.stop();
   }
 }
 

@@ -9,6 +9,13 @@ import { execFileSync } from 'node:child_process';
 
 export const engines = ['chromium', 'firefox', 'webkit'];
 
+// A test stopped by a signal (ctest's timeout, Ctrl-C) exits through
+// process.exit, so that the 'exit' hooks stop the browsers, drivers, X
+// servers and site servers it started; node's default would leave them.
+for (const [signal, number] of [['SIGTERM', 15], ['SIGINT', 2], ['SIGHUP', 1]]) {
+  if (process.listenerCount(signal) === 0) process.once(signal, () => process.exit(128 + number));
+}
+
 // QUORRIN_ENGINE, else Chromium.
 export function engineName() {
   const name = process.env.QUORRIN_ENGINE || 'chromium';
