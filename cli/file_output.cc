@@ -18,6 +18,15 @@ FilePage RequestedPage(const Options& options) {
 
 PieceNames PageNames(const Options& options) {
   if (!options.lesson.answers) return NumberedPagePath;
+  if (options.class_names) {
+    // A class set's keys follow all its sheets: sheet-2-answers.png is
+    // still sheet-2.png's key.
+    const int children = static_cast<int>(options.class_names->size());
+    return [children](const std::string& path, int piece) {
+      if (piece <= children) return NumberedPagePath(path, piece);
+      return AnswerKeyPath(NumberedPagePath(path, piece - children));
+    };
+  }
   return [](const std::string& path, int piece) {
     const std::string sheet = NumberedPagePath(path, (piece + 1) / 2);
     return piece % 2 == 0 ? AnswerKeyPath(sheet) : sheet;

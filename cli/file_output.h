@@ -20,6 +20,7 @@ FilePage RequestedPage(const Options& options);
 
 // With keys the pages go sheet, key, sheet, key: sheet.png,
 // sheet-answers.png, sheet-2.png, sheet-2-answers.png, ...
+// A class set's are named the same, the sheets coming first.
 PieceNames PageNames(const Options& options);
 
 // Closes `output` after the sheets; a failure there fails the run too.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/class_options.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 
@@ -145,6 +146,7 @@ Options ParseOptions(std::span<const std::string> args) {
       continue;
     }
     if (SetLessonSwitch(arg, options)) continue;
+    if (ParseClassOption(args, i, options)) continue;
     if (arg == "--list-printers") {
       options.list_printers = true;
       continue;
@@ -180,6 +182,7 @@ Options ParseOptions(std::span<const std::string> args) {
   if (answer_style_given && !options.lesson.answers && !options.lesson.draw_hands) {
     throw UsageError(messages::kAnswerStyleAlone);
   }
+  FinishClassOptions(options);
   return options;
 }
 

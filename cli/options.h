@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/paper.h"
 #include "worksheet/lesson_plan.h"
@@ -37,6 +38,16 @@ struct Options {
   // --answers, --draw-hands, --answer-style, the face's options and
   // --tricky, spelled as worksheet/lesson_plan.h spells them.
   LessonPlan lesson;
+  // A class set (cli/class_options.h): the names of --class FILE, or
+  // --class-size N's children numbered 1 to N, and whether each name is
+  // written on its sheet.
+  std::optional<std::string> class_path;  // - for standard input
+  std::optional<int32_t> class_size;
+  std::optional<std::vector<std::string>> class_names;
+  bool write_names = false;
+  // --reprint CODE, as its key writes it; the code has set the options that
+  // draw the sheet, its seed among them.
+  std::optional<std::string> reprint_code;
   bool to_printer = false;   // print instead of writing a file
   std::string printer_name;  // empty: the default printer
   bool list_printers = false;

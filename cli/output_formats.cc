@@ -92,6 +92,16 @@ as the list of their drawing calls.
                   times children misread: 45 minutes past or later, the
                   hands within 20 degrees of each other, half past in
                   modes 1 and 2; mode 0 has none
+  --class FILE    a class set: one sheet for each name in FILE (UTF-8, one a
+                  line, blank lines skipped; - for standard input), each
+                  drawn from its own seed, then with --answers every key,
+                  each with the code that prints its sheet again; one
+                  document, one page a sheet
+  --class-size N  a class set for N children (1 to 1000), numbered 1 to N
+  --write-names   write each child's name (or number) between the name
+                  header's brackets, shrunk to fit when long
+  --reprint CODE  that sheet of a class set and its key again, as the key's
+                  code says; the code holds every other option of the sheet
 )";
   for (const OutputFormat& format : formats) {
     text += "  --format ";

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "worksheet/answer_text.h"
+#include "worksheet/class_set.h"
 #include "worksheet/time_text.h"
 
 int main() {
@@ -18,5 +19,6 @@ int main() {
       }
     }
   }
+  quorrin::ForEachClassSetText([](const std::string& text) { std::cout << text << '\n'; });
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/errors.h"
+#include "worksheet/reprint_code.h"
 #include "worksheet/lesson_sheets.h"
 
 namespace quorrin {
@@ -66,13 +67,16 @@ uint32_t ChildSeed(uint32_t class_seed, uint32_t child, uint32_t attempt) {
   return static_cast<uint32_t>(z ^ (z >> 32));
 }
 
-SeedCounter CountingFrom(uint32_t seed) {
-  return [next = seed]() mutable { return next++; };  // unsigned: wraps
+SeedCounter SpreadFrom(uint32_t seed) {
+  return [seed, reading = uint32_t{0}]() mutable {
+    const uint64_t z = Mix(uint64_t{seed} << 32 | reading++);
+    return static_cast<uint32_t>(z ^ (z >> 32));
+  };
 }
 
 std::vector<ProblemTime> SheetTimesFrom(uint32_t seed, const WorksheetSettings& settings,
                                         const LessonPlan& plan) {
-  ProblemTimes times(CountingFrom(seed));
+  ProblemTimes times(SpreadFrom(seed));
   std::vector<ProblemTime> shown;
   if (settings.rows < 1 || settings.cols < 1) return shown;
   int32_t minute = 0;
@@ -108,7 +112,7 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
   std::vector<std::vector<ProblemTime>> shown;
   shown.reserve(sheets.size());
   for (const ClassSheet& sheet : sheets) {
-    ProblemTimes times(CountingFrom(sheet.seed));
+    ProblemTimes times(SpreadFrom(sheet.seed));
     shown.push_back(PrintLessonSheet(printer, settings, pictures, times, plan, {sheet.name, {}}));
   }
   if (!plan.answers) return;
@@ -116,6 +120,23 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
     PrintLessonKey(printer, settings, pictures, shown[i], plan,
                    {sheets[i].name, sheets[i].reprint_code});
   }
+}
+
+void ForEachClassSetText(const std::function<void(const std::string&)>& take) {
+  take("再印刷 " + std::string(kCodeAlphabet) + "-");
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable += c;
+  take(printable);
+  // Hiragana, katakana, the long vowel mark and the ideographic space.
+  const auto utf8 = [](char32_t c) {
+    return std::string{static_cast<char>(0xE0 | (c >> 12)),
+                       static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (c & 0x3F))};
+  };
+  std::string kana = utf8(0x3000);
+  for (char32_t c = 0x3041; c <= 0x3096; ++c) kana += utf8(c);
+  for (char32_t c = 0x30A1; c <= 0x30FC; ++c) kana += utf8(c);
+  take(kana);
 }
 
 std::vector<std::string> ReadClassList(std::string_view text) {

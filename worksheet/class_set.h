@@ -5,6 +5,7 @@
 #define QUORRIN_WORKSHEET_CLASS_SET_H_
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,9 +31,12 @@ inline constexpr int32_t kMaxClassSize = 1000;
 // attempt later.
 uint32_t ChildSeed(uint32_t class_seed, uint32_t child, uint32_t attempt);
 
-// A seed counter that starts at `seed` and steps by one a reading, as the
-// sheet tool's --seed does.
-SeedCounter CountingFrom(uint32_t seed);
+// The seed counter of a class set's sheet: reading j is `seed` and j
+// mixed as ChildSeed mixes, so that the readings of one sheet are as far
+// apart as a fast system counter's. A counter stepping by one, as --seed
+// steps, would set the hours of a sheet's clocks in a slow climb (each
+// reading's first draw is about 0.38 hours on from the last one's).
+SeedCounter SpreadFrom(uint32_t seed);
 
 // The times a sheet of the settings and plan shows when drawn from `seed`
 // with fresh recent times, as PrintClassSet draws it, without drawing it.
@@ -52,9 +56,9 @@ struct ClassSheet {
   std::string reprint_code;  // written on the key
 };
 
-// Every sheet in order, each from its own seed with fresh recent times so
-// that it is the same sheet however the class around it changes, then,
-// with plan.answers, every key in the same order. Each page is a job of its
+// Every sheet in order, each from its own seed (SpreadFrom) with fresh
+// recent times, so that it is the same sheet however the class around it
+// changes, then, with plan.answers, every key in the same order. Each page is a job of its
 // own and the printer hears of it as PrintLesson's do. Throws Error before
 // printing anything for a grid without clocks, whose sheets could not be
 // told apart; fails as the pages do, stopping at the first that fails.
@@ -67,6 +71,13 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
 // Throws Error naming the line for one that is not UTF-8 or holds a
 // control character, and for a list of more than kMaxClassSize names.
 std::vector<std::string> ReadClassList(std::string_view text);
+
+// Every text a class set writes that no other sheet does, for the faces
+// cut to what the sheets write: a key's code with its label, and what a
+// child's name is usually written in at school (kana, the Latin letters and
+// digits of class numbers). A name in other characters (kanji) is still
+// written; only a face cut to this list lacks it.
+void ForEachClassSetText(const std::function<void(const std::string&)>& take);
 
 }  // namespace quorrin
 

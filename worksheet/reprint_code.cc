@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kBitsPerChar = 5;  // 32 characters
 constexpr int kChecks = 2;
+constexpr size_t kSeedChars = 7;  // 32 bits
 constexpr int32_t kDefaultDpi = 600;
 constexpr int32_t kMaxDpi = 2400;
 
@@ -116,8 +117,10 @@ class BitReader {
   uint64_t Get(int bits) {
     uint64_t value = 0;
     for (int i = 0; i < bits; ++i) {
-      if (next_ == bits_.size()) throw Malformed{};
-      value = value << 1 | (bits_[next_++] ? 1 : 0);
+      // The 0s at the end were left off.
+      const bool bit = next_ < bits_.size() && bits_[next_];
+      ++next_;
+      value = value << 1 | (bit ? 1 : 0);
     }
     return value;
   }
@@ -126,14 +129,20 @@ class BitReader {
     while (Get(1) == 0) {
       if (++zeros > 31) throw Malformed{};
     }
+    if (zeros > 31) throw Malformed{};
     return static_cast<uint32_t>((uint64_t{1} << zeros) | Get(zeros));
   }
-  // What is left is the last character's padding: fewer than its five bits,
-  // all 0.
+  // What is left is the last character's padding, all 0, and a code ends
+  // in a character that is not all 0 unless it is the seed's.
   void Finish() const {
-    if (bits_.size() - next_ >= kBitsPerChar) throw Malformed{};
     for (size_t i = next_; i < bits_.size(); ++i) {
       if (bits_[i]) throw Malformed{};
+    }
+    const size_t chars = bits_.size() / kBitsPerChar;
+    if (chars > kSeedChars) {
+      bool last_zero = true;
+      for (size_t i = bits_.size() - kBitsPerChar; i < bits_.size(); ++i) last_zero &= !bits_[i];
+      if (last_zero) throw Malformed{};
     }
   }
 
@@ -264,10 +273,21 @@ std::string EncodeReprintCode(const SheetRecipe& recipe) {
   }
   BitWriter bits;
   bits.Put(recipe.seed, 32);
-  bits.Put(static_cast<uint64_t>(recipe.mode + 1), 3);
-  bits.PutCount(static_cast<uint32_t>(recipe.rows));
-  bits.PutCount(static_cast<uint32_t>(recipe.cols));
-  bits.Put(static_cast<uint64_t>(recipe.paper), 3);
+  // Each field that is the window's own costs a single 0, and the 0s at the
+  // end are left off, so the window's sheet with its key takes few
+  // characters beyond the seed's seven.
+  const SheetRecipe window;
+  bits.Put(recipe.mode == window.mode ? 0 : 1, 1);
+  if (recipe.mode != window.mode) bits.Put(static_cast<uint64_t>(recipe.mode + 1), 3);
+  bits.Put(recipe.rows == window.rows && recipe.cols == window.cols ? 0 : 1, 1);
+  if (recipe.rows != window.rows || recipe.cols != window.cols) {
+    bits.PutCount(static_cast<uint32_t>(recipe.rows));
+    bits.PutCount(static_cast<uint32_t>(recipe.cols));
+  }
+  // By its place among the papers the printer setup offers.
+  uint64_t paper = 0;
+  while (paper + 1 < Papers().size() && Papers()[paper].size != recipe.paper) ++paper;
+  bits.Put(paper, 3);
   bits.Put(recipe.landscape ? 1 : 0, 1);
   bits.Put(recipe.dpi == kDefaultDpi ? 0 : 1, 1);
   if (recipe.dpi != kDefaultDpi) bits.PutCount(static_cast<uint32_t>(recipe.dpi));
@@ -277,9 +297,13 @@ std::string EncodeReprintCode(const SheetRecipe& recipe) {
     bits.PutCount(static_cast<uint32_t>(*recipe.page_height));
   }
   for (const LessonOption& option : LessonOptions()) {
-    PutChoice(bits, option, LessonChoiceWord(recipe.lesson, option.name));
+    const std::string word = LessonChoiceWord(recipe.lesson, option.name);
+    const bool usual = word == LessonChoiceWord(window.lesson, option.name);
+    bits.Put(usual ? 0 : 1, 1);
+    if (!usual) PutChoice(bits, option, word);
   }
   std::vector<uint8_t> chars = bits.Chars();
+  while (chars.size() > kSeedChars && chars.back() == 0) chars.pop_back();
   AppendChecks(chars);
   std::string code;
   for (size_t i = 0; i < chars.size(); ++i) {
@@ -305,7 +329,7 @@ SheetRecipe DecodeReprintCode(std::string_view code) {
   }
   if (chars.empty()) throw Error("a reprint code is needed, as the key writes it");
   // A seed alone takes seven characters.
-  if (chars.size() < 7 + kChecks) {
+  if (chars.size() < kSeedChars + kChecks) {
     throw Error(Quoted(code) + " is too short for a reprint code; read it again from the key");
   }
   if (Syndromes(chars) != std::array<uint8_t, 2>{}) {
@@ -318,17 +342,21 @@ SheetRecipe DecodeReprintCode(std::string_view code) {
     BitReader bits(chars);
     SheetRecipe recipe;
     recipe.seed = static_cast<uint32_t>(bits.Get(32));
-    const uint64_t mode = bits.Get(3);
-    if (mode > 6) throw Malformed{};
-    recipe.mode = static_cast<int32_t>(mode) - 1;
-    const uint32_t rows = bits.GetCount();
-    const uint32_t cols = bits.GetCount();
-    if (rows > kMaxClocksPerSheet || cols > kMaxClocksPerSheet ||
-        uint64_t{rows} * cols > kMaxClocksPerSheet) {
-      throw Malformed{};
+    if (bits.Get(1) == 1) {
+      const uint64_t mode = bits.Get(3);
+      if (mode >= 6) throw Malformed{};  // mode 5 is the usual one, written as a 0
+      recipe.mode = static_cast<int32_t>(mode) - 1;
     }
-    recipe.rows = static_cast<int32_t>(rows);
-    recipe.cols = static_cast<int32_t>(cols);
+    if (bits.Get(1) == 1) {
+      const uint32_t rows = bits.GetCount();
+      const uint32_t cols = bits.GetCount();
+      if (rows > kMaxClocksPerSheet || cols > kMaxClocksPerSheet ||
+          uint64_t{rows} * cols > kMaxClocksPerSheet || (rows == 4 && cols == 3)) {
+        throw Malformed{};
+      }
+      recipe.rows = static_cast<int32_t>(rows);
+      recipe.cols = static_cast<int32_t>(cols);
+    }
     const uint64_t paper = bits.Get(3);
     if (paper >= Papers().size()) throw Malformed{};
     recipe.paper = Papers()[paper].size;
@@ -346,8 +374,11 @@ SheetRecipe DecodeReprintCode(std::string_view code) {
       recipe.page_height = static_cast<int32_t>(height);
     }
     for (const LessonOption& option : LessonOptions()) {
+      if (bits.Get(1) == 0) continue;
+      const std::string word = GetChoice(bits, option);
+      if (word == LessonChoiceWord(recipe.lesson, option.name)) throw Malformed{};
       try {
-        SetLessonChoice(recipe.lesson, option.name, GetChoice(bits, option));
+        SetLessonChoice(recipe.lesson, option.name, word);
       } catch (const Error&) {
         throw Malformed{};
       }

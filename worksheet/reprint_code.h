@@ -17,8 +17,8 @@
 namespace quorrin {
 
 // One sheet as a class set prints it. The sheet's times follow from `seed`
-// alone: the seed counter starts there and steps by one an attempt, with
-// fresh recent times, so a sheet never depends on the sheets before it.
+// alone, with fresh recent times, so a sheet never depends on the sheets
+// printed before it (worksheet/class_set.h).
 struct SheetRecipe {
   uint32_t seed = 0;
   int32_t rows = 4;  // 1 or more
