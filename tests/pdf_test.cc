@@ -383,7 +383,7 @@ TEST(PdfFontTest, GlyphsOfTextAndWhatTheFaceLacks) {
       {"12:30", 5, 2500, true},
       {"こたえ", 3, 3000, true},
       {"3時半", 3, 2500, true},
-      {"A", 1, font.notdef_width, false},              // not in the subset
+      {"鳥", 1, font.notdef_width, false},             // not in the subset
       {"\xE3\x81", 2, 2 * font.notdef_width, false},  // a character cut short: each byte
       {"\xFF" "1", 2, font.notdef_width + 500, false},  // a byte no UTF-8 starts with
   };
