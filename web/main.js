@@ -16,6 +16,8 @@
 //                                   named and spelled as the sheet tool's
 //                                   options; window.quorrin.lesson() gives
 //                                   them all back
+//   window.quorrin.lastSavedPdf     { name, bytes } of the last "PDFで保存"
+//                                   (bytes a Uint8Array), null before one
 import createQuorrin from './quorrin.js';
 import { version } from './version.js';
 
@@ -117,6 +119,57 @@ function connectTeachersPanel(program) {
     },
     lesson: readPanel,
   };
+}
+
+// "PDFで保存": the sheet 作成 would print, with the panel's choices, as a PDF
+// named for the local time it was made (quorrin-20260401-0930.pdf). Where
+// the device shares files (iPad, Android), the share sheet takes it, to
+// Classroom, Drive or AirDrop; elsewhere it downloads. A sheet that fails
+// shows its error box, as 作成 does, and nothing is saved.
+function pdfName(now) {
+  const two = (number) => String(number).padStart(2, '0');
+  return `quorrin-${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+         `${two(now.getHours())}${two(now.getMinutes())}.pdf`;
+}
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  // The download has taken the bytes once the click has been handled.
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function hand(bytes, name) {
+  const blob = new Blob([bytes], { type: 'application/pdf' });
+  const file = new File([blob], name, { type: 'application/pdf' });
+  if (navigator.canShare?.({ files: [file] })) {
+    try {
+      await navigator.share({ files: [file], title: name });
+      return;
+    } catch (error) {
+      // Closing the share sheet is the teacher's choice; anything else
+      // (a browser that lets no share start here) falls back to a download.
+      if (error.name === 'AbortError') return;
+    }
+  }
+  download(blob, name);
+}
+
+function connectSaveButton(program) {
+  const button = document.getElementById('quorrin-save-pdf');
+  button.addEventListener('click', () => {
+    const bytes = program.savePdf();
+    if (!bytes) return;
+    const saved = { name: pdfName(new Date()), bytes };
+    window.quorrin.lastSavedPdf = saved;
+    hand(saved.bytes, saved.name).catch((error) => console.error('Quorrin: not saved:', error));
+  });
+  button.disabled = false;
 }
 
 // iPadOS has no install prompt, and Safari drops a site's storage after a
@@ -238,11 +291,13 @@ window.quorrin = {
   version,
   ready: ready.then(() => undefined),
   lastDisplayList: () => '',
+  lastSavedPdf: null,
 };
 ready.then(({ program, panel }) => {
   window.quorrin.lastDisplayList = () => program.lastDisplayList();
   window.quorrin.setLesson = panel.setLesson;
   window.quorrin.lesson = panel.lesson;
+  connectSaveButton(program);
 }, (error) => {
   console.error('Quorrin did not start:', error);
   const host = document.getElementById('quorrin-window-host');
