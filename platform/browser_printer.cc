@@ -31,6 +31,7 @@ PrinterChoice BrowserPrinter::CurrentChoice() const {
 
 Surface& BrowserPrinter::OpenJob() {
   const FilePage page = CheckedFilePage(Page());
+  if (print_.pages.empty() && print_.display_list.empty() && on_print_start_) on_print_start_();
   if (print_.pages.empty()) {
     print_.paper = paper_;
     print_.landscape = landscape_;

@@ -44,6 +44,7 @@ class BrowserPrinter final : public SystemPrinter {
   using HandOver = std::function<void(BrowserPrint&& print)>;
   // The paper and orientation just chosen.
   using ChoiceListener = std::function<void(PaperSize paper, bool landscape)>;
+  using PrintStartListener = std::function<void()>;
 
   // `name_of` names the pictures in the display list; `hand_over` takes
   // each command's print.
@@ -58,6 +59,12 @@ class BrowserPrinter final : public SystemPrinter {
   // Told after every Choose, so that the page's print can follow the paper
   // before the next sheet is made.
   void SetChoiceListener(ChoiceListener listener) { on_choice_ = std::move(listener); }
+  // Told when a command opens its first job, so that the page can let the
+  // last print go before a new one is drawn: two of a big sheet's display
+  // lists at once are some 100 MB.
+  void SetPrintStartListener(PrintStartListener listener) {
+    on_print_start_ = std::move(listener);
+  }
   // The paper and orientation; A4 portrait until a choice is made. It has
   // no device: the browser names no printer to a page.
   PrinterChoice CurrentChoice() const override;
@@ -85,6 +92,7 @@ class BrowserPrinter final : public SystemPrinter {
   PictureNamer name_of_;
   HandOver hand_over_;
   ChoiceListener on_choice_;
+  PrintStartListener on_print_start_;
   PaperSize paper_ = PaperSize::kA4;
   bool landscape_ = false;
 

@@ -195,14 +195,13 @@ void SvgSurface::Finish() {
 
 void SvgSurface::Flush(bool always) {
   if (!always && held_bytes_ < kHeldBytes) return;
+  // Each layer goes as soon as it is written, so that a big page is held
+  // about once, not twice.
   for (Layer& layer : layers_) {
-    if (layer.start.empty()) {
-      sink_.Write(layer.body);
-    } else {
-      layer.start += layer.body;
-      layer.start += "\"/>\n";
-      sink_.Write(layer.start);
-    }
+    sink_.Write(layer.start);
+    sink_.Write(layer.body);
+    if (!layer.start.empty()) sink_.Write("\"/>\n");
+    std::string().swap(layer.body);
   }
   layers_.clear();
   order_.Clear();

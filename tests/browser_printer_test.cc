@@ -75,6 +75,21 @@ TEST(BrowserPrinterTest, EachChoiceIsToldAsThePaperThenChosen) {
                                                            {PaperSize::kLetter, false}}));
 }
 
+TEST(BrowserPrinterTest, EachCommandThatPrintsIsToldOnceAsItsFirstJobOpens) {
+  Printed printed;
+  int told = 0;
+  printed.printer.SetPrintStartListener([&] { ++told; });
+  ProblemTimes times(CountingFrom(3));
+  PrintLesson(printed.printer, kTwoByTwo, test::TestPictures().sheet(), times, {.answers = true});
+  EXPECT_EQ(told, 1) << "a sheet and its key are one command";
+  printed.printer.FinishCommand();
+  PrintWorksheet(printed.printer, kTwoByTwo, test::TestPictures().sheet(), times);
+  printed.printer.FinishCommand();
+  EXPECT_EQ(told, 2);
+  printed.printer.FinishCommand();  // printed nothing
+  EXPECT_EQ(told, 2);
+}
+
 TEST(BrowserPrinterTest, ACommandsPagesAreOnePrintOfTheSheetToolsPages) {
   Printed printed;
   ProblemTimes times(CountingFrom(77));

@@ -171,6 +171,7 @@ BrowserPrinter& PagePrinter() {
   static auto* const printer = [] {
     auto* made = new BrowserPrinter([](const Graphic*) { return std::string_view(); }, ShowPrint);
     made->SetChoiceListener(ShowChosenPaper);
+    made->SetPrintStartListener([] { std::string().swap(LastList()); });
     const PrinterChoice chosen = made->CurrentChoice();
     ShowChosenPaper(FindPaper(chosen.paper_name).value_or(PaperSize::kA4),
                     chosen.orientation == PageOrientation::kLandscape);

@@ -14,7 +14,7 @@ namespace quorrin {
 BrowserPrinter& PagePrinter();
 
 // The display list of the last print (the sheet tool's --format ops text);
-// empty before the first.
+// empty before the first, and while the next is drawn.
 const std::string& LastDisplayList();
 
 }  // namespace quorrin
