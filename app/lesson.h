@@ -17,7 +17,10 @@ LessonPlan ChosenLessonPlan();
 
 // Prints the lesson the current choices plan, with the sheet tool's rules
 // (PrintLesson). Fails as PrintWorksheet does, and as ChosenLessonPlan does
-// before anything is printed.
+// before anything is printed. With a class chosen it prints the class set
+// instead, every sheet then every key, as the sheet tool's --class does;
+// with a key's code, that sheet and its key again, on the paper the code
+// names.
 void PrintChosenLesson(Printer& printer, const WorksheetSettings& settings,
                        const SheetPictures& pictures, ProblemTimes& times);
 

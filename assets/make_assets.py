@@ -18,7 +18,7 @@ import struct
 import sys
 import tempfile
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -415,11 +415,77 @@ def make_icons():
     }
 
 
+# ---------------------------------------------------------------------------
+# The parts of the day beside a clock: a sun for the morning and the
+# afternoon, a moon for the evening. 64 x 64, 8-bit greys, line art drawn at
+# eight times the size and averaged down, so that it stays legible in grey
+# on any printer.
+# ---------------------------------------------------------------------------
+
+DAY_SIZE = 64
+DAY_SS = 8
+
+
+def bmp_grey8_square(im):
+    return bmp_grey8(list(im.getdata()), im.width)
+
+
+def draw_sun():
+    n = DAY_SIZE * DAY_SS
+    im = Image.new("L", (n, n), 255)
+    d = ImageDraw.Draw(im)
+    c = n / 2
+    pen = 3.2 * DAY_SS
+    disc = 13.5 * DAY_SS
+    d.ellipse((c - disc, c - disc, c + disc, c + disc), fill=210, outline=0, width=round(pen))
+    for k in range(8):
+        a = math.pi / 4 * k + math.pi / 8
+        r0, r1 = 19.5 * DAY_SS, 29.0 * DAY_SS
+        x0, y0 = c + math.cos(a) * r0, c + math.sin(a) * r0
+        x1, y1 = c + math.cos(a) * r1, c + math.sin(a) * r1
+        d.line((x0, y0, x1, y1), fill=0, width=round(pen))
+        for x, y in ((x0, y0), (x1, y1)):
+            d.ellipse((x - pen / 2, y - pen / 2, x + pen / 2, y + pen / 2), fill=0)
+    return im.resize((DAY_SIZE, DAY_SIZE), Image.BOX)
+
+
+def draw_moon():
+    n = DAY_SIZE * DAY_SS
+    im = Image.new("L", (n, n), 255)
+    mask = Image.new("L", (n, n), 0)
+    m = ImageDraw.Draw(mask)
+    c = n / 2
+    r = 25 * DAY_SS
+    m.ellipse((c - r - 3 * DAY_SS, c - r, c + r - 3 * DAY_SS, c + r), fill=255)
+    off = 15 * DAY_SS
+    m.ellipse((c - r + off, c - r - 6 * DAY_SS, c + r + off, c + r - 6 * DAY_SS), fill=0)
+    # The crescent's outline: the mask grown by the pen, less the mask.
+    grown = mask.filter(ImageFilter.MaxFilter(2 * round(1.6 * DAY_SS) + 1))
+    im.paste(0, mask=grown)
+    im.paste(150, mask=mask)
+    # A small star above the crescent's horns.
+    d = ImageDraw.Draw(im)
+    sx, sy, big, small = 47 * DAY_SS, 17 * DAY_SS, 8 * DAY_SS, 3.2 * DAY_SS
+    star = []
+    for k in range(10):
+        a = -math.pi / 2 + math.pi / 5 * k
+        rr = big if k % 2 == 0 else small
+        star.append((sx + math.cos(a) * rr, sy + math.sin(a) * rr))
+    d.polygon(star, fill=0)
+    return im.resize((DAY_SIZE, DAY_SIZE), Image.BOX)
+
+
+def make_day_pictures():
+    return {"sun.bmp": bmp_grey8_square(draw_sun()),
+            "moon.bmp": bmp_grey8_square(draw_moon())}
+
+
 def build():
     files = {}
     files.update(make_numerals())
     files.update(make_name())
     files.update(make_icons())
+    files.update(make_day_pictures())
     return files
 
 
@@ -476,6 +542,7 @@ def preview(files, out_path, zoom=8):
 
     tiles = [(f"numeral-{n}.bmp", load(f"numeral-{n}.bmp"), zoom) for n in range(1, 13)]
     tiles.append(("name.jpg", load("name.jpg"), zoom))
+    tiles += [(name, load(name), zoom) for name in ("sun.bmp", "moon.bmp")]
     tiles.append(("quorrin.ico 32", load("quorrin.ico", (32, 32)), zoom))
     tiles.append(("quorrin.ico 16", load("quorrin.ico", (16, 16)), zoom))
     for s in (16, 32, 48):

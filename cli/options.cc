@@ -131,6 +131,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
 Options ParseOptions(std::span<const std::string> args) {
   Options options;
   bool answer_style_given = false;
+  std::string_view step_option;  // the last of --minutes and --cross-hour given
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -177,10 +178,20 @@ Options ParseOptions(std::span<const std::string> args) {
     }
     found->second(name, *value, options);
     answer_style_given |= name == "--answer-style";
+    if (name == "--minutes" || name == "--cross-hour") step_option = name;
   }
-  // A style with nothing to write would be silently ignored.
-  if (answer_style_given && !options.lesson.answers && !options.lesson.draw_hands) {
+  // A style with nothing to write would be silently ignored; so would steps
+  // without a question that takes them. A question writes its own words,
+  // so it takes a style with or without a key.
+  if (answer_style_given && !options.lesson.answers && !options.lesson.draw_hands &&
+      !LessonAsks(options.lesson)) {
     throw UsageError(messages::kAnswerStyleAlone);
+  }
+  if (!step_option.empty() && options.lesson.ask == Question::kRead) {
+    throw UsageError(std::string(step_option) + ": only with --ask after, before or until");
+  }
+  if (const std::string conflict = LessonConflict(options.lesson); !conflict.empty()) {
+    throw UsageError(conflict);
   }
   FinishClassOptions(options);
   return options;

@@ -35,8 +35,9 @@ struct Options {
   std::optional<uint32_t> seed;  // first reading of the seed counter
   std::string format;            // pdf, png, ops or svg; empty: the build's default
   std::optional<std::string> output_path;
-  // --answers, --draw-hands, --answer-style, the face's options and
-  // --tricky, spelled as worksheet/lesson_plan.h spells them.
+  // --answers, --draw-hands, --answer-style, the face's options, --tricky
+  // and the questions (--ask, --minutes, --cross-hour, --am-pm), spelled as
+  // worksheet/lesson_plan.h spells them.
   LessonPlan lesson;
   // A class set (cli/class_options.h): the names of --class FILE, or
   // --class-size N's children numbered 1 to N, and whether each name is

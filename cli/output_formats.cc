@@ -92,6 +92,15 @@ as the list of their drawing calls.
                   times children misread: 45 minutes past or later, the
                   hands within 20 degrees of each other, half past in
                   modes 1 and 2; mode 0 has none
+  --ask read|after|before|until   what each clock asks: its time (the
+                  default), the time --minutes after or before it, or the
+                  minutes until a later time; the question under the clock
+  --minutes LIST  the steps asked for, 1 to 719 between commas (10,20,30);
+                  default the mode's step's multiples up to 60
+  --cross-hour PERCENT   that share of the items across an hour (9:40 and
+                  20 minutes); default left to chance
+  --am-pm         each clock in the morning, afternoon or evening, with a
+                  sun or a moon beside it; times with ごぜん/ごご, 午前/午後
   --class FILE    a class set: one sheet for each name in FILE (UTF-8, one a
                   line, blank lines skipped; - for standard input), each
                   drawn from its own seed, then with --answers every key,

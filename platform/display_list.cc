@@ -110,6 +110,14 @@ void AppendTimeRecord(int64_t number, const ClockTime& time, std::string& out) {
   out.append("time ").append(std::to_string(number));
   out.append(" ").append(std::to_string(time.hour));
   out.append(" ").append(std::to_string(time.minute)).append("\n");
+  if (!time.ask) return;
+  const ClockAsk& ask = *time.ask;
+  out.append("ask ").append(std::to_string(number)).append(" ").append(ask.kind);
+  out.append(" ").append(std::to_string(ask.minutes));
+  out.append(" ").append(std::to_string(ask.hour));
+  out.append(" ").append(std::to_string(ask.minute));
+  if (!ask.half.empty()) out.append(" ").append(ask.half);
+  out.append("\n");
 }
 
 void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::string& out) {
@@ -152,7 +160,11 @@ void AppendDisplayOp(const DisplayOp& op, const PictureNamer& name_of, std::stri
       AppendInt(op.rect.right, out);
       AppendInt(op.rect.bottom, out);
       out.push_back(' ');
-      out += name_of(op.graphic);
+      if (const auto* named = dynamic_cast<const NamedGraphic*>(op.graphic)) {
+        out += named->name();
+      } else {
+        out += name_of(op.graphic);
+      }
       break;
     case Kind::kFont:
       out += "font ";
@@ -226,7 +238,7 @@ DisplayList ParseDisplayList(std::string_view text, const PictureFinder& find) {
       op.rect = {ParseInt(f[1], line), ParseInt(f[2], line), ParseInt(f[3], line),
                  ParseInt(f[4], line)};
       op.graphic = find(f[5]);
-    } else if (verb == "time") {
+    } else if (verb == "time" || verb == "ask") {
       continue;
     } else {
       Malformed(line);

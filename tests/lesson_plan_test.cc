@@ -24,7 +24,11 @@ TEST(LessonPlanTest, EveryWordOfEveryChoiceReadsBackAsItIsSpelled) {
       {"minute-ring", "true"},  {"hand-colours", "true"},  {"numerals", "all"},
       {"numerals", "quarters"}, {"numerals", "none"},      {"hands", "both"},
       {"hands", "hour"},        {"hands", "minute"},       {"tricky", "0"},
-      {"tricky", "35"},         {"tricky", "100"},
+      {"tricky", "35"},         {"tricky", "100"},         {"ask", "read"},
+      {"ask", "after"},         {"ask", "before"},         {"ask", "until"},
+      {"minutes", "10"},        {"minutes", "5,15,45,60,90"}, {"minutes", ""},
+      {"cross-hour", "0"},      {"cross-hour", "100"},     {"cross-hour", ""},
+      {"am-pm", "true"},
   };
   for (const auto& c : kChoices) {
     LessonPlan plan;
@@ -57,7 +61,10 @@ TEST(LessonPlanTest, TheDefaultsAreTheWindowsSheetAndTheFirstWords) {
         EXPECT_EQ(word, option.words.front()) << option.name;
         break;
       case LessonOption::Kind::kNumber:
-        EXPECT_EQ(word, std::to_string(option.minimum)) << option.name;
+        EXPECT_EQ(word, option.unset ? "" : std::to_string(option.minimum)) << option.name;
+        break;
+      case LessonOption::Kind::kList:
+        EXPECT_EQ(word, "") << option.name;
         break;
     }
   }
@@ -78,6 +85,15 @@ TEST(LessonPlanTest, AWrongWordNamesTheOptionAndWhatItTakes) {
       {"tricky", "-1", "--tricky: expected a whole number from 0 to 100, not '-1'"},
       {"tricky", "5%", "--tricky: expected a whole number from 0 to 100, not '5%'"},
       {"answers", "yes", "--answers: expected false or true, not 'yes'"},
+      {"ask", "during", "--ask: expected read, after, before or until, not 'during'"},
+      {"minutes", "10,,20",
+       "--minutes: expected whole numbers from 1 to 719 between commas, not '10,,20'"},
+      {"minutes", "0", "--minutes: expected whole numbers from 1 to 719 between commas, not '0'"},
+      {"minutes", "720",
+       "--minutes: expected whole numbers from 1 to 719 between commas, not '720'"},
+      {"minutes", "10, 20",
+       "--minutes: expected whole numbers from 1 to 719 between commas, not '10, 20'"},
+      {"cross-hour", "50%", "--cross-hour: expected a whole number from 0 to 100, not '50%'"},
       {"colours", "true", "no lesson choice is called 'colours'"},
   };
   for (const auto& c : kCases) {

@@ -132,6 +132,51 @@ check "every clock of --tricky 100 is tricky" test "$(awk '/^time / {
 run --seed 24 --mode 0 --tricky 100 --format ops
 check "the on-the-hour mode is as it was" cmp -s "$work/out" <("$tool" --seed 24 --mode 0 --format ops)
 
+# --- questions and 午前/午後 ----------------------------------------------------
+
+# Reading is the window's sheet, spelled out or not.
+run --seed 21 --answers --sheets 2 --ask read --format ops
+check "--ask read draws today's sheets" cmp -s "$work/out" "$work/plain.ops"
+
+# Each kind in every format, with its key: sheet and key a page each.
+asks=("--ask after --mode 3" "--ask before --minutes 5,15,45,60,90 --answer-style kanji"
+  "--ask until --am-pm --mode 4" "--am-pm --draw-hands --answer-style digits"
+  "--ask after --draw-hands --cross-hour 100 --minute-ring --hand-colours")
+for ask in "${asks[@]}"; do
+  for format in ops svg pdf png; do
+    # shellcheck disable=SC2086
+    run --seed 31 $ask --answers --format "$format" -o "$work/ask.$format"
+    check "'$ask' as $format exits 0" test "$status" -eq 0
+  done
+  check "'$ask': a record a clock after its time" \
+    test "$(grep -c '^ask ' "$work/ask.ops")" -eq 12
+  check "'$ask': the PDF is sheet and key" \
+    test "$(pdfinfo "$work/ask.pdf" | sed -n 's/^Pages: *//p')" = 2
+  check "'$ask': the SVG is whole" grep -q '</svg>' "$work/ask.svg"
+done
+# Every ask record follows its clock's time record, and with --am-pm the
+# sun or the moon stands beside every clock, in the PDF as in the list.
+"$tool" --seed 5 --ask until --am-pm --format ops >"$work/until.ops"
+check "time, ask, time, ask, ..." test "$(grep -E '^(time|ask) ' "$work/until.ops" |
+  awk '{ print $1 }' | uniq | wc -l)" -eq 24
+check "a part of the day's picture a clock" \
+  test "$(grep -c -E '^stretchdraw .* (sun|moon)$' "$work/until.ops")" -eq 12
+"$tool" --seed 5 --ask until --am-pm --format pdf -o "$work/until.pdf"
+check "the PDF's page holds its two pictures and the numerals" \
+  test "$(pdfimages -list "$work/until.pdf" | tail -n +3 | awk '{ print $4 "x" $5 }' | sort -u |
+    grep -c '^64x64$')" -eq 1
+check "and writes its questions" test "$(pdftotext "$work/until.pdf" - | grep -c 'までは')" -eq 12
+for bad in "--minutes 10" "--cross-hour 50" "--ask after --minutes 0" "--ask after --minutes 10,,20" \
+  "--ask after --minutes 720" "--ask during" "--ask until --draw-hands" "--am-pm=yes" \
+  "--ask after --cross-hour 101"; do
+  # shellcheck disable=SC2086
+  run $bad
+  check "'$bad' exits 2" test "$status" -eq 2
+  check "'$bad' gives one line" test "$(wc -l <"$work/err")" -eq 1
+done
+run --ask before --answer-style kanji --format ops
+check "a question takes a style without a key" test "$status" -eq 0
+
 # --- the command line ----------------------------------------------------------
 
 for bad in "--answer-style roman --answers" "--answer-style kanji" "--answers=yes" \

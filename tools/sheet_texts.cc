@@ -1,10 +1,12 @@
 // Prints every text a sheet writes in its font: the time in each style for
-// every time and time mode, and the answer key's word. The browser build
-// keeps just these glyphs of the face it embeds.
+// every time and time mode, the answer key's word, and a lesson's questions
+// and answers. The browser build and the PDF pages keep just these glyphs
+// of the face they embed.
 #include <iostream>
 
 #include "worksheet/answer_text.h"
 #include "worksheet/class_set.h"
+#include "worksheet/question_text.h"
 #include "worksheet/time_text.h"
 
 int main() {
@@ -19,6 +21,7 @@ int main() {
       }
     }
   }
+  quorrin::ForEachQuestionText([](const std::string& text) { std::cout << text << '\n'; });
   quorrin::ForEachClassSetText([](const std::string& text) { std::cout << text << '\n'; });
   return 0;
 }

@@ -16,6 +16,11 @@
 //                                   named and spelled as the sheet tool's
 //                                   options; window.quorrin.lesson() gives
 //                                   them all back
+//   window.quorrin.setClass({ names: 'あおい\nたろう', writeNames: true,
+//                             reprint: '' })
+//                                   sets the panel's class section, as its
+//                                   fields take them; window.quorrin.classSet()
+//                                   gives them back
 //   window.quorrin.lastSavedPdf     { name, bytes } of the last "PDFで保存"
 //                                   (bytes a Uint8Array), null before one
 import createQuorrin from './quorrin.js';
@@ -118,6 +123,73 @@ function connectTeachersPanel(program) {
       apply();
     },
     lesson: readPanel,
+  };
+}
+
+// The class section: a class list (one name a line, or the number of
+// children), whether the names are written, and a key's code to print one
+// sheet again. The names are the children's: they go to the program in
+// this page and nowhere else, and are kept on the device only while
+// この端末に保存 is ticked; 名前をけす forgets them at once.
+const kClassStorage = 'quorrin-class';
+
+function connectClassSection(program) {
+  const names = document.getElementById('quorrin-class');
+  const writeNames = document.getElementById('quorrin-write-names');
+  const keep = document.getElementById('quorrin-class-keep');
+  const reprint = document.getElementById('quorrin-reprint');
+  const read = () => ({
+    // A number typed on a Japanese keyboard may come in wide digits.
+    names: /^[\s\u3000]*[0-9０-９]+[\s\u3000]*$/.test(names.value)
+      ? names.value.trim().replace(/[０-９]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xFEE0))
+      : names.value,
+    writeNames: writeNames.checked,
+    reprint: reprint.value.trim(),
+  });
+  const store = () => {
+    try {
+      if (keep.checked) {
+        localStorage.setItem(kClassStorage,
+                             JSON.stringify({ names: names.value, writeNames: writeNames.checked }));
+      } else {
+        localStorage.removeItem(kClassStorage);
+      }
+    } catch {
+      // Storage can be off (a private window); the section works without it.
+    }
+  };
+  const apply = () => {
+    program.setClassChoices(read());
+    store();
+  };
+  try {
+    const kept = JSON.parse(localStorage.getItem(kClassStorage) ?? 'null');
+    if (kept && typeof kept.names === 'string') {
+      names.value = kept.names;
+      writeNames.checked = kept.writeNames === true;
+      keep.checked = true;
+    }
+  } catch {
+    // Nothing kept, or unreadable: an empty class.
+  }
+  names.addEventListener('input', apply);
+  reprint.addEventListener('input', apply);
+  writeNames.addEventListener('change', apply);
+  keep.addEventListener('change', apply);
+  document.getElementById('quorrin-class-forget').addEventListener('click', () => {
+    names.value = '';
+    keep.checked = false;
+    apply();
+  });
+  apply();
+  return {
+    setClass(chosen) {
+      if ('names' in chosen) names.value = String(chosen.names);
+      if ('writeNames' in chosen) writeNames.checked = chosen.writeNames === true;
+      if ('reprint' in chosen) reprint.value = String(chosen.reprint);
+      apply();
+    },
+    classSet: read,
   };
 }
 
@@ -282,7 +354,7 @@ async function start() {
   keepForOffline();
   showEachSheet();
   const program = await createQuorrin();
-  const panel = connectTeachersPanel(program);
+  const panel = { ...connectTeachersPanel(program), ...connectClassSection(program) };
   return { program, panel };
 }
 
@@ -297,6 +369,8 @@ ready.then(({ program, panel }) => {
   window.quorrin.lastDisplayList = () => program.lastDisplayList();
   window.quorrin.setLesson = panel.setLesson;
   window.quorrin.lesson = panel.lesson;
+  window.quorrin.setClass = panel.setClass;
+  window.quorrin.classSet = panel.classSet;
   connectSaveButton(program);
 }, (error) => {
   console.error('Quorrin did not start:', error);

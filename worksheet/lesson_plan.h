@@ -6,10 +6,13 @@
 #define QUORRIN_WORKSHEET_LESSON_PLAN_H_
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "worksheet/time_question.h"
 #include "worksheet/time_text.h"
 
 namespace quorrin {
@@ -34,12 +37,24 @@ struct LessonPlan {
   AnswerStyle answer_style = AnswerStyle::kKana;  // how written times read
   ClockFace face;
   int32_t tricky = 0;  // percent of the clocks drawn from the times children misread
+  Question ask = Question::kRead;  // what each clock asks beyond its time
+  std::vector<int32_t> minutes;    // the steps asked for; empty: the time mode's
+  std::optional<int32_t> cross_hour;  // percent of the items across an hour; none: chance
+  bool am_pm = false;  // each clock in a part of the day, 午前 or 午後
   friend bool operator==(const LessonPlan&, const LessonPlan&) = default;
 };
 
-// Whether a sheet of the plan writes text anywhere: times, the answer word
-// or the minute ring.
+// Whether a sheet of the plan writes text anywhere: times, the answer word,
+// the minute ring or a question.
 bool LessonWritesText(const LessonPlan& plan);
+
+// Whether each clock carries a question or a part of the day, beyond the
+// window's clock.
+bool LessonAsks(const LessonPlan& plan);
+
+// Why the plan cannot be printed, or "" when it can: the minutes until a
+// later time have no hands for a draw-the-hands sheet to draw.
+std::string LessonConflict(const LessonPlan& plan);
 
 // One choice as the tool's option (without its "--") and the panel's
 // control (after "quorrin-") name it.
@@ -47,13 +62,15 @@ struct LessonOption {
   enum class Kind {
     kSwitch,  // on or off: the tool's option alone; "true" or "false" elsewhere
     kWord,    // one of `words`, the first the default
-    kNumber,  // a whole number from `minimum` to `maximum`
+    kNumber,  // a whole number from `minimum` to `maximum`; with `unset`, "" too
+    kList,    // whole numbers from `minimum` to `maximum`, "10,20,30"; "" for the default
   };
   std::string_view name;
   Kind kind = Kind::kSwitch;
   std::span<const std::string_view> words;
   int32_t minimum = 0;
   int32_t maximum = 0;
+  bool unset = false;  // a number that may be left out ("")
 };
 
 std::span<const LessonOption> LessonOptions();

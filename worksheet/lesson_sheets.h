@@ -13,6 +13,7 @@
 #include "worksheet/pictures.h"
 #include "worksheet/problem_time.h"
 #include "worksheet/sheet_page.h"
+#include "worksheet/time_question.h"
 #include "worksheet/time_text.h"
 #include "worksheet/worksheet_command.h"
 
@@ -42,13 +43,20 @@ void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
 // child's sheet before the first key: the plan's sheet, the printer told
 // its times, and the plan's key of a sheet that showed `shown`, whatever
 // plan.answers says. Either writes `name_space` in its name header.
+//
+// A plan that asks a question of each clock, or sets it in a part of the
+// day (LessonAsks), draws each clock's question after its time; the sheet
+// keeps them in `asked`, and its key must be given them, or it fails with
+// Error before any job opens.
 std::vector<ProblemTime> PrintLessonSheet(Printer& printer, const WorksheetSettings& settings,
                                           const SheetPictures& pictures, ProblemTimes& times,
                                           const LessonPlan& plan,
-                                          const NameSpaceText& name_space = {});
+                                          const NameSpaceText& name_space = {},
+                                          std::vector<ClockQuestion>* asked = nullptr);
 void PrintLessonKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
-                    const LessonPlan& plan, const NameSpaceText& name_space = {});
+                    const LessonPlan& plan, const NameSpaceText& name_space = {},
+                    std::span<const ClockQuestion> asked = {});
 
 // The plan's sheet (the window's, with its face and share of tricky times,
 // or the draw-the-hands sheet), then its key if asked, a job of its own.

@@ -47,6 +47,15 @@ bool ProblemTimes::IsRecent(int32_t code) const {
 
 ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeModeSource& time_mode,
                                             int32_t& minute) {
+  return ChooseFitting(clock_number, time_mode, minute, nullptr);
+}
+
+void ProblemTimes::Remember(int32_t clock_number, ProblemTime time) {
+  if (clock_number >= 1 && clock_number <= kRecentCount) recent_[clock_number - 1] = TimeCode(time);
+}
+
+ProblemTime ProblemTimes::ChooseFitting(int32_t clock_number, const TimeModeSource& time_mode,
+                                        int32_t& minute, const TimeFilter& fits) {
   // Every mode offers at least twelve codes and only eleven are compared,
   // so some attempt always gets through.
   ProblemTime time;
@@ -55,25 +64,21 @@ ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeMode
     time.hour = random_.RandomBelow(12);
     DrawMinute(random_, time_mode(), minute);
     time.minute = minute;
-  } while (IsRecent(TimeCode(time)));
-
+  } while (IsRecent(TimeCode(time)) || (fits && !fits(time)));
   Remember(clock_number, time);
   return time;
 }
 
-void ProblemTimes::Remember(int32_t clock_number, ProblemTime time) {
-  if (clock_number >= 1 && clock_number <= kRecentCount) recent_[clock_number - 1] = TimeCode(time);
-}
-
 ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeModeSource& time_mode,
-                                            int32_t& minute, int32_t tricky_percent) {
+                                            int32_t& minute, int32_t tricky_percent,
+                                            const TimeFilter& fits) {
   if (tricky_percent <= 0 || TrickyMinutes(time_mode(), 0).empty()) {
-    return ChooseProblemTime(clock_number, time_mode, minute);
+    return ChooseFitting(clock_number, time_mode, minute, fits);
   }
   if (tricky_percent < 100) {
     random_.ReseedRandom();
     if (random_.RandomBelow(100) >= tricky_percent) {
-      return ChooseProblemTime(clock_number, time_mode, minute);
+      return ChooseFitting(clock_number, time_mode, minute, fits);
     }
   }
   // Every mode with tricky times has at least twelve codes among them (the
@@ -92,7 +97,7 @@ ProblemTime ProblemTimes::ChooseProblemTime(int32_t clock_number, const TimeMode
       minute = minutes[static_cast<size_t>(pick)];
     }
     time.minute = minute;
-  } while (IsRecent(TimeCode(time)));
+  } while (IsRecent(TimeCode(time)) || (fits && !fits(time)));
   Remember(clock_number, time);
   return time;
 }

@@ -26,6 +26,11 @@ int32_t TimeCode(ProblemTime time);
 // leaves the minute as it was.
 using TimeModeSource = std::function<int32_t()>;
 
+// Whether a time that passed the repeat check may stand on the clock: a
+// lesson's question refuses the times it cannot be asked of. It is asked
+// once an attempt, so it may count its refusals and give up.
+using TimeFilter = std::function<bool(ProblemTime)>;
+
 class ProblemTimes {
  public:
   static constexpr int kRecentCount = 100;   // entries of the table, 1 to 100
@@ -49,15 +54,19 @@ class ProblemTimes {
   // a tricky clock's hour is drawn as any clock's, so the hours stay evenly
   // spread, and then its minute from that hour's tricky minutes. The repeat
   // check holds for both kinds. A share of 0, or a mode without tricky
-  // times, draws exactly as above.
+  // times, draws exactly as above. A time that `fits` refuses is drawn
+  // again, as a repeat is; the filter must accept some time in the end.
   ProblemTime ChooseProblemTime(int32_t clock_number, const TimeModeSource& time_mode,
-                                int32_t& minute, int32_t tricky_percent);
+                                int32_t& minute, int32_t tricky_percent,
+                                const TimeFilter& fits = nullptr);
 
   const RecentTimeCodes& recent_time_codes() const { return recent_; }
   RandomGenerator& random() { return random_; }
 
  private:
   bool IsRecent(int32_t code) const;
+  ProblemTime ChooseFitting(int32_t clock_number, const TimeModeSource& time_mode,
+                            int32_t& minute, const TimeFilter& fits);
   void Remember(int32_t clock_number, ProblemTime time);
 
   RecentTimeCodes recent_{};  // all 0 at start, never cleared

@@ -1,7 +1,5 @@
 #include "worksheet/sheet_page.h"
 
-#include <string>
-
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "worksheet/answer_text.h"
@@ -21,16 +19,18 @@ struct ClockHands {
   Color minute_colour = Color::kBlack;
 };
 
-// `clock` gives the hands their lengths, `g` the brackets theirs.
+// `clock` gives the hands their lengths and `centre` their place, `g` the
+// brackets theirs under the cell's centre.
 void DrawHandsAndBrackets(Canvas& canvas, const SheetGeometry& g, const SheetGeometry& clock,
-                          Point centre, ProblemTime time, const ClockHands& hands) {
+                          Point centre, Point cell_centre, ProblemTime time,
+                          const ClockHands& hands) {
   if (!hands.hour && !hands.minute) {
-    DrawAnswerBrackets(canvas, g, centre);
+    DrawAnswerBrackets(canvas, g, cell_centre);
     return;
   }
   if (hands.hour) DrawHourHandOutline(canvas, clock, centre, time, hands.hour_colour);
   if (hands.minute) DrawMinuteHand(canvas, clock, centre, time, hands.minute_colour);
-  DrawAnswerBrackets(canvas, g, centre);
+  DrawAnswerBrackets(canvas, g, cell_centre);
   // Drawn last so that they cover the minute hand and the brackets' pen.
   if (hands.hour) FillHourHand(canvas, clock, centre, time, hands.hour_colour);
   DrawHubDisc(canvas, clock, centre);
@@ -54,9 +54,12 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   if (has_clocks && int64_t{settings.rows} * settings.cols > kMaxClocksPerSheet) {
     throw Error(messages::kTooManyClocks);
   }
-  const bool writes = plan.written_times || plan.answer_word;
+  const bool writes = plan.written_times || plan.answer_word || plan.questions;
   const int32_t written_mode = plan.written_times ? settings.time_mode() : 0;
-  const SheetGeometry clock = ClockGeometry(g, plan.face);
+  // A question takes room under the clock, which then stands in a smaller
+  // one; a minute ring goes round that.
+  const SheetGeometry& room = plan.questions ? plan.questions->room() : g;
+  const SheetGeometry clock = ClockGeometry(room, plan.face);
   const bool coloured = plan.face.hand_colours;
   const ClockHands hands{
       .hour = plan.hour_hand,
@@ -75,13 +78,23 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   if (writes) SetAnswerFont(canvas, g);
   for (int32_t row = 1; has_clocks && row <= settings.rows; ++row) {
     for (int32_t column = 1; column <= settings.cols; ++column) {
-      const Point centre = CellCentre(g, row, column);
+      const Point cell_centre = CellCentre(g, row, column);
+      const Point centre =
+          plan.questions ? plan.questions->RoomCentre(cell_centre) : cell_centre;
       DrawDial(canvas, clock, centre, pictures.numerals, dial);
-      if (plan.face.minute_ring) DrawMinuteRing(canvas, g, centre, hands.minute_colour);
+      if (plan.face.minute_ring) DrawMinuteRing(canvas, room, centre, hands.minute_colour);
       ++clock_number;
       const ProblemTime time = time_of(clock_number, minute);
       shown.push_back(time);
-      DrawHandsAndBrackets(canvas, g, clock, centre, time, hands);
+      if (plan.questions) {
+        const ClockQuestion question =
+            plan.question_of ? plan.question_of(clock_number, time) : ClockQuestion{};
+        DrawHandsAndBrackets(canvas, g, clock, centre, cell_centre,
+                             plan.questions->HandsTime(time, question), hands);
+        plan.questions->Draw(canvas, cell_centre, time, question);
+        continue;
+      }
+      DrawHandsAndBrackets(canvas, g, clock, centre, cell_centre, time, hands);
       if (plan.written_times) {
         if (plan.face.minute_ring) UseWrittenFace(canvas, AnswerFontHeight(g));
         WriteAnswer(canvas, g, centre, TimeText(time, written_mode, *plan.written_times));
@@ -94,7 +107,7 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
     if (plan.answer_word) text = std::string(kAnswerWord) + "　" + text;
     WriteInNameSpace(canvas, g, text);
   } else if (plan.answer_word) {
-    if (plan.face.minute_ring) UseWrittenFace(canvas, AnswerFontHeight(g));
+    if (plan.face.minute_ring || plan.questions) UseWrittenFace(canvas, AnswerFontHeight(g));
     WriteAnswerWord(canvas, g);
   }
   if (!plan.name_space.reprint_code.empty()) {

@@ -13,6 +13,8 @@
 #include "worksheet/pictures.h"
 #include "worksheet/lesson_plan.h"
 #include "worksheet/problem_time.h"
+#include "worksheet/question_page.h"
+#include "worksheet/time_question.h"
 #include "worksheet/time_text.h"
 #include "worksheet/worksheet_command.h"
 
@@ -37,6 +39,11 @@ struct PagePlan {
   bool answer_word = false;  // "こたえ" in the name space
   ClockFace face;  // its hands are the two above
   NameSpaceText name_space;
+  // A lesson's questions: each clock in the room the page gives it, its
+  // question from `question_of` right after its time, and what the page
+  // writes in place of `written_times`.
+  const QuestionPage* questions = nullptr;
+  std::function<ClockQuestion(int32_t clock_number, ProblemTime time)> question_of;
 };
 
 // The time of clock number k. `minute` is the command's own, kept by a time

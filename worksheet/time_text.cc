@@ -17,20 +17,44 @@ std::string_view MinuteCounter(int32_t minute) {
   }
 }
 
+// `hour` as it is written, 0 to 12.
+std::string ClockText(int32_t hour, int32_t minute_value, int32_t time_mode, AnswerStyle style) {
+  const std::string hours_figure = std::to_string(hour);
+  const std::string minute = std::to_string(minute_value);
+  if (style == AnswerStyle::kDigits) {
+    return hours_figure + (minute_value < 10 ? ":0" : ":") + minute;
+  }
+  const bool kana = style == AnswerStyle::kKana;
+  const std::string hours = hours_figure + (kana ? "じ" : "時");
+  if (minute_value == 0) return hours;
+  if (minute_value == 30 && (time_mode == 1 || time_mode == 2))
+    return hours + (kana ? "はん" : "半");
+  return hours + minute + std::string(kana ? MinuteCounter(minute_value) : "分");
+}
+
 }  // namespace
 
 std::string TimeText(ProblemTime time, int32_t time_mode, AnswerStyle style) {
-  const std::string hour = std::to_string(time.hour == 0 ? 12 : time.hour);
-  const std::string minute = std::to_string(time.minute);
-  if (style == AnswerStyle::kDigits) {
-    return hour + (time.minute < 10 ? ":0" : ":") + minute;
-  }
+  return ClockText(time.hour == 0 ? 12 : time.hour, time.minute, time_mode, style);
+}
+
+std::string DayTimeText(int32_t hour, int32_t minute, int32_t time_mode, AnswerStyle style) {
+  const bool afternoon = hour >= 12;
+  const std::string clock = ClockText(hour % 12, minute, time_mode, style);
+  if (style == AnswerStyle::kKana) return (afternoon ? "ごご " : "ごぜん ") + clock;
+  return (afternoon ? "午後" : "午前") + clock;
+}
+
+std::string DurationText(int32_t minutes, AnswerStyle style) {
   const bool kana = style == AnswerStyle::kKana;
-  const std::string hours = hour + (kana ? "じ" : "時");
-  if (time.minute == 0) return hours;
-  if (time.minute == 30 && (time_mode == 1 || time_mode == 2))
-    return hours + (kana ? "はん" : "半");
-  return hours + minute + std::string(kana ? MinuteCounter(time.minute) : "分");
+  const int32_t hours = minutes / 60;
+  const int32_t rest = minutes % 60;
+  std::string text;
+  if (hours > 0) text = std::to_string(hours) + (kana ? "じかん" : "時間");
+  if (rest > 0 || hours == 0) {
+    text += std::to_string(rest) + std::string(kana ? MinuteCounter(rest) : "分");
+  }
+  return text;
 }
 
 }  // namespace quorrin

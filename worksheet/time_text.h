@@ -24,6 +24,17 @@ enum class AnswerStyle {
 // 2, 5, 7 and 9. Digits are ASCII.
 std::string TimeText(ProblemTime time, int32_t time_mode, AnswerStyle style);
 
+// A time of the day, hour 0 to 23, with its part of the day first and its
+// hour on the twelve-hour count, which starts from 0 at noon as at midnight
+// (正午 is 午後0時): "ごぜん 7じ30ぷん", "ごご 0じ", "午前7時30分", "午後0時";
+// digits take the kanji words, "午前7:30". No hour above 11 is written,
+// nor 60 minutes.
+std::string DayTimeText(int32_t hour, int32_t minute, int32_t time_mode, AnswerStyle style);
+
+// A length of time in minutes, from 1: "20ぷん", "1じかん", "1じかん20ぷん";
+// "20分", "1時間20分" (and so with digits).
+std::string DurationText(int32_t minutes, AnswerStyle style);
+
 }  // namespace quorrin
 
 #endif  // QUORRIN_WORKSHEET_TIME_TEXT_H_

@@ -16,4 +16,17 @@ const LessonChoices& CurrentLessonChoices() { return Choices(); }
 
 void SetLessonChoices(LessonChoices choices) { Choices() = std::move(choices); }
 
+namespace {
+
+ClassChoices& Class() {
+  static auto* const chosen = new ClassChoices();
+  return *chosen;
+}
+
+}  // namespace
+
+const ClassChoices& CurrentClassChoices() { return Class(); }
+
+void SetClassChoices(ClassChoices choices) { Class() = std::move(choices); }
+
 }  // namespace quorrin

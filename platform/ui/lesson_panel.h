@@ -27,6 +27,19 @@ using LessonChoices = std::vector<LessonChoice>;
 const LessonChoices& CurrentLessonChoices();
 void SetLessonChoices(LessonChoices choices);
 
+// A class set instead of one sheet: the class list as the teacher pasted it
+// (one name a line, or the number of children), whether each name is
+// written on its sheet, and a key's code to print one sheet again, which
+// wins over the list. All empty: one sheet, as the desktop windows print.
+// The names stay in this process; nothing here sends or keeps them.
+struct ClassChoices {
+  std::string names;
+  bool write_names = false;
+  std::string reprint_code;
+};
+const ClassChoices& CurrentClassChoices();
+void SetClassChoices(ClassChoices choices);
+
 }  // namespace quorrin
 
 #endif  // QUORRIN_PLATFORM_UI_LESSON_PANEL_H_

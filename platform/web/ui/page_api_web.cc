@@ -36,6 +36,14 @@ void SetLessonFromPage(val choices) {
   SetLessonChoices(std::move(kept));
 }
 
+// From { names: 'あおい\nたろう', writeNames: true, reprint: '' }: the
+// panel's class section, read when 作成 prints.
+void SetClassFromPage(val chosen) {
+  SetClassChoices({.names = chosen["names"].as<std::string>(),
+                   .write_names = chosen["writeNames"].as<bool>(),
+                   .reprint_code = chosen["reprint"].as<std::string>()});
+}
+
 std::string LastDisplayListText() { return LastDisplayList(); }
 
 }  // namespace
@@ -44,4 +52,5 @@ std::string LastDisplayListText() { return LastDisplayList(); }
 EMSCRIPTEN_BINDINGS(quorrin_page) {
   emscripten::function("setLessonChoices", &quorrin::SetLessonFromPage);
   emscripten::function("lastDisplayList", &quorrin::LastDisplayListText);
+  emscripten::function("setClassChoices", &quorrin::SetClassFromPage);
 }
