@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, grayPage, printToPdf, prints, setUpPrinter,
+import { clickAndPrint, desktopPage, grayPage, printToPdf, prints, settle, setUpPrinter,
          useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
@@ -89,7 +89,7 @@ for (const paper of cases) {
       }
       const list = await clickAndPrint(page);
       // A second print would come within a frame or two of the first.
-      await page.waitForTimeout(500);
+      await settle(page);
       assert.equal(await prints(page), 1);
       const sheet = await page.evaluate(() => ({ ...document.getElementById('quorrin-sheet').dataset,
         count: document.querySelectorAll('#quorrin-sheet .quorrin-page > svg').length }));
