@@ -29,7 +29,9 @@ import { version } from './version.js';
 // The teacher's panel. Each control is #quorrin-NAME, NAME the sheet tool's
 // option, and holds its value in the tool's words: a checkbox for a switch
 // (--answers), a group of radios named after it for a choice of words
-// (--answer-style kana|kanji|digits), a number field for --tricky. The
+// (--answer-style kana|kanji|digits), a number field for --tricky (empty
+// for a number that may be left out, data-unset: --cross-hour), a text
+// field for a list (--minutes 10,20,30; empty for the default). The
 // panel's choices are kept on the device and come back at the next visit;
 // the window itself starts fresh, as on the desktop.
 const kLessonStorage = 'quorrin-lesson';
@@ -52,7 +54,12 @@ function readPanel() {
     if (control.type === 'checkbox') {
       choices[name] = control.checked;
     } else if (control.type === 'number') {
-      choices[name] = numberIn(control, control.value);
+      const unset = control.value.trim() === '' && 'unset' in control.dataset;
+      choices[name] = unset ? '' : numberIn(control, control.value);
+    } else if (control.type === 'text') {
+      // As a Japanese keyboard may type it: wide digits, 、 or ， between them.
+      choices[name] = control.value.replace(/[\s\u3000]/g, '').replace(/[、，]/g, ',')
+        .replace(/[０-９]/g, (digit) => String.fromCharCode(digit.charCodeAt(0) - 0xFEE0));
     } else {
       const chosen = control.querySelector('input:checked');
       choices[name] = chosen ? chosen.value : control.querySelector('input').value;
@@ -70,6 +77,11 @@ function showInPanel(choices) {
     if (control.type === 'checkbox') {
       if (typeof value !== 'boolean') throw new Error(`${name}: expected true or false`);
       control.checked = value;
+    } else if (control.type === 'number' && value === '' && 'unset' in control.dataset) {
+      control.value = '';
+    } else if (control.type === 'text') {
+      if (typeof value !== 'string') throw new Error(`${name}: expected a text`);
+      control.value = value;
     } else if (control.type === 'number') {
       const number = Number(value);
       if (!Number.isInteger(number) || number < Number(control.min) ||

@@ -13,7 +13,8 @@ const kA4 = '4760x6814';
 // The window's and the teacher's panel's choices, as a user makes them.
 async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
                               style = 'kana', ring = false, colours = false, numerals = 'all',
-                              hands = 'both', tricky = 0 }) {
+                              hands = 'both', tricky = 0, ask = 'read', minutes = '',
+                              crossHour = '', amPm = false }) {
   await setCounts(page, rows, cols);
   await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
   await page.setChecked('#quorrin-answers', answers);
@@ -25,11 +26,17 @@ async function choose(page, { rows, cols, mode, answers = false, drawHands = fal
   await page.check(`input[name=quorrin-hands][value="${hands}"]`);
   await page.fill('#quorrin-tricky', String(tricky));
   await page.dispatchEvent('#quorrin-tricky', 'change');
+  await page.check(`input[name=quorrin-ask][value="${ask}"]`);
+  await page.fill('#quorrin-minutes', minutes);
+  await page.dispatchEvent('#quorrin-minutes', 'change');
+  await page.fill('#quorrin-cross-hour', String(crossHour));
+  await page.dispatchEvent('#quorrin-cross-hour', 'change');
+  await page.setChecked('#quorrin-am-pm', amPm);
 }
 
 function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, style = 'kana',
                     sheets = 1, ring = false, colours = false, numerals = 'all', hands = 'both',
-                    tricky = 0 }) {
+                    tricky = 0, ask = 'read', minutes = '', crossHour = '', amPm = false }) {
   const args = ['--seed', String(seed), '--page', kA4, '--rows', String(rows),
                 '--cols', String(cols), '--mode', String(mode)];
   if (sheets !== 1) args.push('--sheets', String(sheets));
@@ -41,6 +48,10 @@ function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, 
   if (numerals !== 'all') args.push('--numerals', numerals);
   if (hands !== 'both') args.push('--hands', hands);
   if (tricky !== 0) args.push('--tricky', String(tricky));
+  if (ask !== 'read') args.push('--ask', ask);
+  if (minutes !== '') args.push('--minutes', minutes);
+  if (crossHour !== '') args.push('--cross-hour', String(crossHour));
+  if (amPm) args.push('--am-pm');
   return args;
 }
 
@@ -83,6 +94,16 @@ const cases = [
   { seed: 61, rows: 3, cols: 2, mode: 3, hands: 'hour', drawHands: true, style: 'digits' },
   { seed: 56, rows: 4, cols: 3, mode: 5, tricky: 50 },
   { seed: 57, rows: 5, cols: 4, mode: 2, tricky: 100, answers: true, style: 'digits' },
+  // The questions, their steps and share across the hour, and 午前/午後,
+  // with keys, the draw-the-hands sheet and each way of writing times.
+  { seed: 70, rows: 4, cols: 3, mode: 3, ask: 'after', answers: true },
+  { seed: 71, rows: 3, cols: 3, mode: 5, ask: 'before', minutes: '5,15,45,60,90', crossHour: 50,
+    answers: true, style: 'kanji' },
+  { seed: 72, rows: 4, cols: 3, mode: 4, ask: 'until', amPm: true, answers: true },
+  { seed: 73, rows: 3, cols: 2, mode: 3, amPm: true, drawHands: true, answers: true,
+    style: 'digits' },
+  { seed: 74, rows: 2, cols: 3, mode: 4, ask: 'after', drawHands: true, crossHour: 100,
+    ring: true, colours: true, answers: true },
 ];
 
 describe('one click', () => {

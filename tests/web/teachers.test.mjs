@@ -85,7 +85,7 @@ test('the panel\'s choice holds for later clicks and can be undone', async () =>
 
 // The panel's controls are named and valued as the sheet tool's options.
 const kLessonOptions = ['answers', 'draw-hands', 'answer-style', 'minute-ring', 'hand-colours',
-                        'numerals', 'hands', 'tricky'];
+                        'numerals', 'hands', 'tricky', 'ask', 'minutes', 'cross-hour', 'am-pm'];
 
 test('the panel comes back on the next visit, and the window starts fresh', async () => {
   const page = await desktopPage(session, '?seed=44');
@@ -97,17 +97,22 @@ test('the panel comes back on the next visit, and the window starts fresh', asyn
     await page.check('#quorrin-answers');
     await page.fill('#quorrin-tricky', '30');
     await page.dispatchEvent('#quorrin-tricky', 'change');
+    await page.check('input[name=quorrin-ask][value="after"]');
+    await page.fill('#quorrin-minutes', '10,20');
+    await page.dispatchEvent('#quorrin-minutes', 'change');
     const again = await openPage(page.context(), `${session.server.url}?seed=44`);
     assert.deepEqual(await again.evaluate(() => window.quorrin.lesson()), {
       answers: true, 'draw-hands': false, 'answer-style': 'kanji', 'minute-ring': true,
-      'hand-colours': false, numerals: 'quarters', hands: 'both', tricky: 30,
+      'hand-colours': false, numerals: 'quarters', hands: 'both', tricky: 30, ask: 'after',
+      minutes: '10,20', 'cross-hour': '', 'am-pm': false,
     });
     assert.equal(await again.inputValue('#SpinEdit1 input'), '4');
     assert.equal(await again.inputValue('#SpinEdit2 input'), '3');
     // The choices that came back are the ones it prints with.
     assert.equal(await clickAndPrint(again),
                  nativeOps(['--seed', '44', '--page', '4760x6814', '--answers', '--answer-style',
-                            'kanji', '--minute-ring', '--numerals', 'quarters', '--tricky', '30']));
+                            'kanji', '--minute-ring', '--numerals', 'quarters', '--tricky', '30',
+                            '--ask', 'after', '--minutes', '10,20']));
   } finally {
     await page.context().close();
   }
@@ -142,6 +147,29 @@ test('the script sets the panel in the tool\'s words and refuses others', async 
       assert.match(thrown, message);
     }
     assert.equal(await page.isChecked('input[name=quorrin-hands][value="hour"]'), true);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test('the questions take their steps as a Japanese keyboard types them, and leave the share to chance', async () => {
+  const page = await desktopPage(session, '?seed=46');
+  try {
+    await page.evaluate(() => window.quorrin.setLesson({ ask: 'before', 'am-pm': true,
+                                                        answers: true }));
+    // Wide digits and 、 from an IME read as the tool's list.
+    await page.fill('#quorrin-minutes', '１０、２０, 90');
+    await page.dispatchEvent('#quorrin-minutes', 'change');
+    const lesson = await page.evaluate(() => window.quorrin.lesson());
+    assert.equal(lesson.minutes, '10,20,90');
+    assert.equal(lesson['cross-hour'], '', 'an empty share is chance');
+    assert.equal(await clickAndPrint(page),
+                 nativeOps(['--seed', '46', '--page', '4760x6814', '--answers', '--ask', 'before',
+                            '--minutes', '10,20,90', '--am-pm']));
+    await page.evaluate(() => window.quorrin.setLesson({ 'cross-hour': 40 }));
+    assert.equal(await page.inputValue('#quorrin-cross-hour'), '40');
+    await page.evaluate(() => window.quorrin.setLesson({ 'cross-hour': '' }));
+    assert.equal(await page.inputValue('#quorrin-cross-hour'), '');
   } finally {
     await page.context().close();
   }
