@@ -13,6 +13,20 @@ bool AcceptsTypedCharacter(char32_t character, char32_t decimal_separator) {
   return character < 0x20 || character == 0x7F;
 }
 
+bool AcceptsTypedText(std::u32string_view text, char32_t decimal_separator) {
+  return std::all_of(text.begin(), text.end(), [decimal_separator](char32_t character) {
+    return AcceptsTypedCharacter(character, decimal_separator);
+  });
+}
+
+std::u32string AcceptedTypedText(std::u32string_view text, char32_t decimal_separator) {
+  std::u32string kept;
+  for (char32_t character : text) {
+    if (AcceptsTypedCharacter(character, decimal_separator)) kept.push_back(character);
+  }
+  return kept;
+}
+
 std::string SteppedText(std::string_view text, int32_t delta, int32_t min_value,
                         int32_t max_value) {
   const int32_t value = ReadCount(text, min_value);

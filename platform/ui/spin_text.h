@@ -14,6 +14,12 @@ namespace quorrin {
 // (carriage return or line feed), which the edit handles as editing keys.
 bool AcceptsTypedCharacter(char32_t character, char32_t decimal_separator);
 
+// Whether typing lets every character of `text` through, and the characters
+// it lets through, in order: for text that arrives at once (an input
+// method's, or a key's several characters).
+bool AcceptsTypedText(std::u32string_view text, char32_t decimal_separator);
+std::u32string AcceptedTypedText(std::u32string_view text, char32_t decimal_separator);
+
 // The text after one step of `delta` (+1 up, -1 down) from the value the
 // text reads as. Without bounds (min_value = max_value = 0) the value wraps
 // around the 32-bit range; with them it stays between them.

@@ -47,6 +47,30 @@ TEST(AcceptsTypedCharacterTest, DigitsSignsSeparatorAndEditingKeysOnly) {
   EXPECT_FALSE(AcceptsTypedCharacter(U'.', U','));
 }
 
+// Text that arrives at once, as an input method commits it: kept in order,
+// what a key would refuse dropped, characters beyond 16 bits whole.
+TEST(AcceptedTypedTextTest, KeepsWhatTypingTakesInOrder) {
+  const struct {
+    std::u32string_view text;
+    char32_t separator;
+    bool accepts_all;
+    std::u32string_view kept;
+  } cases[] = {
+      {U"", U'.', true, U""},
+      {U"-12.5", U'.', true, U"-12.5"},
+      {U"１２", U'.', false, U""},  // full-width digits are not digits here
+      {U"1あ2", U'.', false, U"12"},
+      {U"3\U0001F600", U'.', false, U"3"},
+      {U"1,5", U',', true, U"1,5"},
+      {U"1.5", U',', false, U"15"},
+      {U"7\r", U'.', false, U"7"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcceptsTypedText(c.text, c.separator), c.accepts_all) << c.text.size();
+    EXPECT_EQ(AcceptedTypedText(c.text, c.separator), c.kept) << c.text.size();
+  }
+}
+
 TEST(LoadStoredPictureTest, AKindNobodyRegisteredGivesAnEmptyPicture) {
   const PictureLoader bitmaps_only;
   EXPECT_EQ(LoadStoredPicture(kJpegKind, "name.jpg", bitmaps_only), nullptr);

@@ -4,15 +4,9 @@
 #include <QPainter>
 
 #include "platform/qt/ui/qt_convert.h"
+#include "platform/ui/control_metrics.h"
 
 namespace quorrin {
-namespace {
-
-// 96-dpi pixels between the frame and the buttons.
-constexpr int kSideMargin = 8;
-constexpr int kBottomMargin = 4;
-
-}  // namespace
 
 RadioGroupWidget::RadioGroupWidget(QWidget* parent, const std::vector<std::string>& items)
     : QWidget(parent) {
@@ -45,10 +39,10 @@ void RadioGroupWidget::Arrange() {
   if (buttons_.empty()) return;
   const int top = TitleLineHeight();
   const int count = static_cast<int>(buttons_.size());
-  const int slot = std::max(1, (height() - top - kBottomMargin) / count);
-  const int width = std::max(1, this->width() - 2 * kSideMargin);
+  const int slot = std::max(1, (height() - top - kRadioBottomMargin) / count);
+  const int width = std::max(1, this->width() - 2 * kRadioSideMargin);
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<size_t>(i)]->setGeometry(kSideMargin, top + i * slot, width, slot);
+    buttons_[static_cast<size_t>(i)]->setGeometry(kRadioSideMargin, top + i * slot, width, slot);
   }
 }
 

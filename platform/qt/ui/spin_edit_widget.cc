@@ -5,22 +5,18 @@
 
 #include "platform/qt/ui/qt_convert.h"
 #include "platform/ui/beep.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/spin_text.h"
 
 namespace quorrin {
 namespace {
 
-// 96-dpi pixels. Three digits of the 16-pixel Gothic face are 30 pixels
-// wide; in a 41-pixel field they fit beside the buttons only when these
-// are narrow and the text starts right at the frame.
-constexpr int kButtonWidth = 8;
+// 96-dpi pixels. The digits fit beside the buttons only when the text
+// starts right at the frame.
 constexpr int kFrame = 1;
 // QLineEdit keeps this much between the edge of its text area and the text,
 // on both sides; the margins below give it back.
 constexpr int kEditPadding = 2;
-// A held button repeats as keys do: a pause, then steady steps.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 100;
 
 char32_t DecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
@@ -28,20 +24,11 @@ char32_t DecimalSeparator() {
 }
 
 bool AcceptsAll(const QString& text) {
-  const char32_t separator = DecimalSeparator();
-  for (char32_t character : text.toUcs4()) {
-    if (!AcceptsTypedCharacter(character, separator)) return false;
-  }
-  return true;
+  return AcceptsTypedText(text.toStdU32String(), DecimalSeparator());
 }
 
 QString Accepted(const QString& text) {
-  const char32_t separator = DecimalSeparator();
-  QString kept;
-  for (char32_t character : text.toUcs4()) {
-    if (AcceptsTypedCharacter(character, separator)) kept.append(QString::fromUcs4(&character, 1));
-  }
-  return kept;
+  return QString::fromStdU32String(AcceptedTypedText(text.toStdU32String(), DecimalSeparator()));
 }
 
 void SetUpButton(QToolButton& button, Qt::ArrowType arrow) {
@@ -49,8 +36,8 @@ void SetUpButton(QToolButton& button, Qt::ArrowType arrow) {
   // Clicking a button puts the focus in the edit, never on the button.
   button.setFocusPolicy(Qt::NoFocus);
   button.setAutoRepeat(true);
-  button.setAutoRepeatDelay(kRepeatDelayMs);
-  button.setAutoRepeatInterval(kRepeatIntervalMs);
+  button.setAutoRepeatDelay(kSpinRepeatDelayMs);
+  button.setAutoRepeatInterval(kSpinRepeatIntervalMs);
   button.setCursor(Qt::ArrowCursor);
 }
 
@@ -108,7 +95,7 @@ SpinEditWidget::SpinEditWidget(QWidget* parent, std::function<void(int32_t)> ste
   setFocusProxy(&edit_);
   setFocusPolicy(Qt::StrongFocus);
   // The text area runs from the frame to the buttons.
-  edit_.setTextMargins(-kEditPadding, 0, kButtonWidth - kEditPadding, 0);
+  edit_.setTextMargins(-kEditPadding, 0, kSpinButtonWidth - kEditPadding, 0);
   SetUpButton(up_, Qt::UpArrow);
   SetUpButton(down_, Qt::DownArrow);
   for (QToolButton* button : {&up_, &down_}) {
@@ -123,9 +110,9 @@ void SpinEditWidget::resizeEvent(QResizeEvent* /*event*/) {
   edit_.setGeometry(rect());
   // Inside the edit's frame, the upper half and the lower half.
   const int inner = height() - 2 * kFrame;
-  const int left = width() - kFrame - kButtonWidth;
-  up_.setGeometry(left, kFrame, kButtonWidth, inner / 2);
-  down_.setGeometry(left, kFrame + inner / 2, kButtonWidth, inner - inner / 2);
+  const int left = width() - kFrame - kSpinButtonWidth;
+  up_.setGeometry(left, kFrame, kSpinButtonWidth, inner / 2);
+  down_.setGeometry(left, kFrame + inner / 2, kSpinButtonWidth, inner - inner / 2);
 }
 
 }  // namespace quorrin

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/form.h"
 #include "platform/ui/radio_group.h"
 #include "platform/web/ui/dom_web.h"
@@ -12,10 +13,6 @@ namespace quorrin {
 namespace {
 
 using emscripten::val;
-
-// CSS pixels between the frame and the radios, as on the desktop.
-constexpr int32_t kSideMargin = 8;
-constexpr int32_t kBottomMargin = 4;
 
 // What the window's one radio group chooses: how fine the times are.
 constexpr std::string_view kUntitledGroupName = "時こくの細かさ";
@@ -53,12 +50,12 @@ std::unique_ptr<TControl::Peer> TRadioGroup::NewPeer(TForm& form, const ControlD
   web::SetStyle(frame, "top", web::Px(title / 2));
   group.call<void>("appendChild", frame);
   const auto count = static_cast<int32_t>(design.items.size());
-  const int32_t slot = std::max(1, (design.height - title - kBottomMargin) / std::max(1, count));
+  const int32_t slot = std::max(1, (design.height - title - kRadioBottomMargin) / std::max(1, count));
   for (int32_t i = 0; i < count; ++i) {
     val label = web::NewElement("label", "quorrin-radio");
-    web::SetStyle(label, "left", web::Px(kSideMargin));
+    web::SetStyle(label, "left", web::Px(kRadioSideMargin));
     web::SetStyle(label, "top", web::Px(title + i * slot));
-    web::SetStyle(label, "width", web::Px(std::max(1, design.width - 2 * kSideMargin)));
+    web::SetStyle(label, "width", web::Px(std::max(1, design.width - 2 * kRadioSideMargin)));
     web::SetStyle(label, "height", web::Px(slot));
     val radio = web::NewElement("input");
     radio.set("type", std::string("radio"));

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/beep.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/form.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/spin_text.h"
@@ -17,10 +19,6 @@ namespace quorrin {
 namespace {
 
 using emscripten::val;
-
-// A held half repeats as keys do: a pause, then steady steps (ms).
-constexpr int32_t kRepeatDelayMs = 400;
-constexpr int32_t kRepeatIntervalMs = 100;
 
 // The locale's decimal separator, which the edit takes as it takes digits.
 EM_JS(int32_t, quorrin_decimal_separator, (), {
@@ -36,29 +34,31 @@ char32_t DecimalSeparator() {
   return separator;
 }
 
-bool Accepts(const val& character) {
-  return AcceptsTypedCharacter(static_cast<char32_t>(character.call<uint32_t>("codePointAt", 0)),
-                               DecimalSeparator());
-}
-
-bool AcceptsAll(const val& text) {
+// The text's characters, one code point each, and back.
+std::u32string CodePoints(const val& text) {
   const val characters = val::global("Array").call<val>("from", text);
   const int32_t count = characters["length"].as<int32_t>();
+  std::u32string points;
   for (int32_t i = 0; i < count; ++i) {
-    if (!Accepts(characters[i])) return false;
+    points.push_back(static_cast<char32_t>(characters[i].call<uint32_t>("codePointAt", 0)));
   }
-  return true;
+  return points;
 }
+
+val Text(std::u32string_view points) {
+  val characters = val::array();
+  for (char32_t point : points) {
+    characters.call<void>("push", val::global("String").call<val>("fromCodePoint",
+                                                                  static_cast<uint32_t>(point)));
+  }
+  return characters.call<val>("join", std::string());
+}
+
+bool AcceptsAll(const val& text) { return AcceptsTypedText(CodePoints(text), DecimalSeparator()); }
 
 // The characters of `text` that typing lets through, in order.
 val AcceptedPart(const val& text) {
-  const val characters = val::global("Array").call<val>("from", text);
-  const int32_t count = characters["length"].as<int32_t>();
-  val kept = val::array();
-  for (int32_t i = 0; i < count; ++i) {
-    if (Accepts(characters[i])) kept.call<void>("push", characters[i]);
-  }
-  return kept.call<val>("join", std::string());
+  return Text(AcceptedTypedText(CodePoints(text), DecimalSeparator()));
 }
 
 // The label that names an edit for a screen reader, as the reader of the
@@ -177,7 +177,7 @@ void ListenToHalf(const val& half, int32_t delta, TSpinEdit& spin_edit, SpinEdit
     half.call<void>("setPointerCapture", event["pointerId"]);
     peer.StopRepeat();
     peer.held_delta = delta;
-    peer.repeat_timer = web::StartTimer(kRepeatDelayMs, kRepeatIntervalMs,
+    peer.repeat_timer = web::StartTimer(kSpinRepeatDelayMs, kSpinRepeatIntervalMs,
                                         [&spin_edit, delta] { spin_edit.Step(delta); });
   });
   web::Listen(half, "pointerup", [half, delta, &spin_edit, &peer](val event) {
@@ -216,6 +216,8 @@ std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_
     edit.call<void>("setAttribute", std::string("aria-labelledby"), std::string(label));
   }
   web::ApplyFontAndColor(edit, design.font, design.color);
+  // The text ends at the buttons and their 1-pixel frame.
+  web::SetStyle(edit, "padding-right", web::Px(kSpinButtonWidth + 1));
   box.call<void>("appendChild", edit);
   auto peer = std::make_unique<SpinEditPeer>(box, edit);
   ListenToEdit(edit, spin_edit);
@@ -227,6 +229,7 @@ std::unique_ptr<TControl::Peer> TSpinEdit::NewPeer(TForm& form, TSpinEdit& spin_
   for (const auto& half_design : kHalves) {
     val half = web::NewElement("div", half_design.class_name);
     half.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    web::SetStyle(half, "width", web::Px(kSpinButtonWidth));
     box.call<void>("appendChild", half);
     ListenToHalf(half, half_design.delta, spin_edit, *peer);
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/radio_group.h"
 #include "platform/win32/ui/app_window.h"
 #include "platform/win32/ui/peer.h"
@@ -13,10 +14,6 @@
 
 namespace quorrin {
 namespace {
-
-// 96-dpi pixels between the frame and the buttons.
-constexpr int kSideMargin = 8;
-constexpr int kBottomMargin = 4;
 
 // The group's frame and one radio button per item, all children of the
 // form, so that the keyboard handling moves among them as in a dialog. Only
@@ -61,10 +58,10 @@ class RadioGroupPeer final : public Win32Peer {
     const int top = metrics.tmHeight;
     const int count = static_cast<int>(all.size());
     const int height = form.Scale(design().height);
-    const int slot = std::max(1, (height - top - form.Scale(kBottomMargin)) / count);
-    const int width = std::max(1, form.Scale(design().width) - 2 * form.Scale(kSideMargin));
+    const int slot = std::max(1, (height - top - form.Scale(kRadioBottomMargin)) / count);
+    const int width = std::max(1, form.Scale(design().width) - 2 * form.Scale(kRadioSideMargin));
     for (int i = 0; i < count; ++i) {
-      MoveWindow(all[static_cast<size_t>(i)], form.Scale(design().left + kSideMargin),
+      MoveWindow(all[static_cast<size_t>(i)], form.Scale(design().left + kRadioSideMargin),
                  form.Scale(design().top) + top + i * slot, width, slot, TRUE);
       SendMessageW(all[static_cast<size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/beep.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/spin_text.h"
 #include "platform/win32/ui/app_window.h"
@@ -17,13 +18,8 @@ namespace quorrin {
 namespace {
 
 constexpr wchar_t kSpinButtonClass[] = L"QuorrinSpinButton";
-// Narrow, with a 1 px frame and the text starting at it, so that three
-// digits of the 16 px font show whole in the 41 px edit.
-constexpr int kButtonWidth = 8;      // 96-dpi pixels
+// The text starts at the 1 px frame and may run this far under the button.
 constexpr int kTextUnderButton = 2;  // 96-dpi pixels
-// A held half repeats as keys do: a pause, then steady steps.
-constexpr UINT kRepeatDelayMs = 400;
-constexpr UINT kRepeatIntervalMs = 100;
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT_PTR kEditSubclass = 1;
 
@@ -45,7 +41,7 @@ class SpinEditPeer final : public Win32Peer {
     Win32Peer::Layout();
     RECT client;
     GetClientRect(window(), &client);
-    const int width = form().Scale(kButtonWidth);
+    const int width = form().Scale(kSpinButtonWidth);
     MoveWindow(button_, client.right - width, 0, width, client.bottom, TRUE);
     // The text may run a little under the button: the digits' ink ends
     // before it, and the caret after a third digit then fits without the
@@ -174,7 +170,7 @@ LRESULT CALLBACK SpinButtonProc(HWND button, UINT message, WPARAM w, LPARAM l) {
       // The keyboard focus goes into the edit, never onto the button.
       SetFocus(GetParent(button));
       SetCapture(button);
-      SetTimer(button, kRepeatTimer, kRepeatDelayMs, nullptr);
+      SetTimer(button, kRepeatTimer, kSpinRepeatDelayMs, nullptr);
       InvalidateRect(button, nullptr, FALSE);
       return 0;
     case WM_MOUSEMOVE:
@@ -188,7 +184,7 @@ LRESULT CALLBACK SpinButtonProc(HWND button, UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_TIMER:
       if (w == kRepeatTimer && state->pressed != 0) {
-        SetTimer(button, kRepeatTimer, kRepeatIntervalMs, nullptr);
+        SetTimer(button, kRepeatTimer, kSpinRepeatIntervalMs, nullptr);
         if (state->over) state->peer->Step(state->pressed);
       }
       return 0;
