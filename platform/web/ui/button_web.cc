@@ -31,7 +31,7 @@ std::unique_ptr<TControl::Peer> TButton::NewPeer(TForm& form, TButton& button,
   // A click (pointer, Space, or Enter on the focused button) runs the
   // handler once the page has painted the busy pointer: a browser paints
   // nothing while a handler runs. Clicks meanwhile are the same click.
-  web::Listen(element, "click", [&button, state = peer.get()](val) {
+  web::ListenToStart(element, "click", [&button, state = peer.get()](val) {
     if (state->click_pending) return;
     state->click_pending = true;
     auto busy = std::make_shared<BusyCursor>();

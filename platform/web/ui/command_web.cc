@@ -1,23 +1,17 @@
 #include "platform/web/ui/command_web.h"
 
-#include <exception>
-
+#include "platform/ui/event_dispatch.h"
 #include "platform/web/browser_printer_web.h"
-#include "platform/ui/application.h"
 
 namespace quorrin::web {
 
 void RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (...) {
-    Application->HandleException(std::current_exception());
-  }
-  try {
-    PagePrinter().FinishCommand();
-  } catch (...) {
-    Application->HandleException(std::current_exception());
-  }
+  // The handler's own rule for failures: the error box, once.
+  DispatchEvent([&command](TObject*) { command(); }, nullptr);
+  // A command that another one started (a Click() from a handler) prints
+  // into the outer one's print, which goes to the browser as one.
+  if (HandlerRunning()) return;
+  DispatchEvent([](TObject*) { PagePrinter().FinishCommand(); }, nullptr);
 }
 
 }  // namespace quorrin::web

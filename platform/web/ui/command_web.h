@@ -6,10 +6,10 @@
 
 namespace quorrin::web {
 
-// Runs `command`. A failure it lets escape goes to the error box; whatever
-// it printed then goes to the browser's print dialog as one print. A
-// browser cannot show the dialog before the script that asked has returned,
-// so nothing here waits for it.
+// Runs `command` as a handler (DispatchEvent): a failure it lets escape goes
+// to the error box. Whatever the outermost command printed then goes to the
+// browser's print dialog as one print. A browser cannot show the dialog
+// before the script that asked has returned, so nothing here waits for it.
 void RunCommand(const std::function<void()>& command);
 
 }  // namespace quorrin::web

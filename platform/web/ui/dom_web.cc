@@ -66,6 +66,10 @@ void Listen(const val& target, const char* type, Listener listener) {
   quorrin_listen(target.as_handle(), type, id);
 }
 
+void ListenToStart(const val& target, const char* type, Listener listener) {
+  quorrin_listen(target.as_handle(), type, Register(std::move(listener)));
+}
+
 // A callback that runs once and is then forgotten.
 int32_t RegisterOnce(std::function<void()> task) {
   const int32_t id = Register({});

@@ -19,6 +19,11 @@ namespace quorrin::web {
 using Listener = std::function<void(val event)>;
 void Listen(const val& target, const char* type, Listener listener);
 
+// Runs `listener` for every `type` event on `target` outside any command,
+// for a listener that only starts one later (AfterNextFrame, StartTimer):
+// the event is then one command, not two. It must not throw.
+void ListenToStart(const val& target, const char* type, Listener listener);
+
 // Runs `task` as a listener would, once the page has painted its next frame:
 // a long command then starts with the busy pointer already on the screen.
 void AfterNextFrame(std::function<void()> task);

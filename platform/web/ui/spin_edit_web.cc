@@ -162,7 +162,7 @@ void ListenToComposition(const val& edit, SpinEditPeer& peer) {
     peer.composed_before = value.call<val>("slice", 0, edit["selectionStart"]);
     peer.composed_after = value.call<val>("slice", edit["selectionEnd"]);
   });
-  web::Listen(edit, "compositionend", [edit, &peer](val) {
+  web::ListenToStart(edit, "compositionend", [edit, &peer](val) {
     web::StartTimer(0, 0, [edit, &peer] { DropRefusedComposition(edit, peer); });
   });
 }
