@@ -97,22 +97,21 @@ test('a mistyped code is refused with a message and prints nothing', async () =>
 test('the names are kept only on この端末に保存 and forgotten on 名前をけす', async () => {
   const context = await session.browser.newContext({ viewport: { width: 1100, height: 800 } });
   try {
-    let page = await openPage(context, session.server.url);
-    await page.fill('#quorrin-class', 'あおい\nたろう');
-    const stored = () => page.evaluate(() => JSON.stringify(localStorage));
-    assert.ok(!(await stored()).includes('あおい'), 'kept without being asked');
-    await page.check('#quorrin-class-keep');
-    assert.ok((await stored()).includes('あおい'));
-    await page.close();
-    page = await openPage(context, session.server.url);
-    assert.equal(await page.inputValue('#quorrin-class'), 'あおい\nたろう');
-    assert.equal(await page.isChecked('#quorrin-class-keep'), true);
-    await page.click('#quorrin-class-forget');
-    assert.equal(await page.inputValue('#quorrin-class'), '');
-    assert.ok(!(await stored()).includes('あおい'), 'still kept after 名前をけす');
-    await page.close();
-    page = await openPage(context, session.server.url);
-    assert.equal(await page.inputValue('#quorrin-class'), '');
+    // Each visit a page of its own beside the last, as a second tab.
+    const first = await openPage(context, session.server.url);
+    const stored = (page) => page.evaluate(() => JSON.stringify(localStorage));
+    await first.fill('#quorrin-class', 'あおい\nたろう');
+    assert.ok(!(await stored(first)).includes('あおい'), 'kept without being asked');
+    await first.check('#quorrin-class-keep');
+    assert.ok((await stored(first)).includes('あおい'));
+    const second = await openPage(context, session.server.url);
+    assert.equal(await second.inputValue('#quorrin-class'), 'あおい\nたろう');
+    assert.equal(await second.isChecked('#quorrin-class-keep'), true);
+    await second.click('#quorrin-class-forget');
+    assert.equal(await second.inputValue('#quorrin-class'), '');
+    assert.ok(!(await stored(second)).includes('あおい'), 'still kept after 名前をけす');
+    const third = await openPage(context, session.server.url);
+    assert.equal(await third.inputValue('#quorrin-class'), '');
   } finally {
     await context.close();
   }
@@ -123,7 +122,9 @@ test('the page sends nothing with the names', { skip: skipIn('requests', 'no req
   const context = await session.browser.newContext({ viewport: { width: 1100, height: 800 } });
   const requests = [];
   context.on('request', (request) => {
-    requests.push({ url: request.url(), body: request.postData?.() ?? '' });
+    // A name could only leave in a URL or in the body of a request that
+    // has one; every request must be a GET.
+    requests.push({ url: request.url(), method: request.method() });
   });
   try {
     const page = await openPage(context, session.server.url);
@@ -140,11 +141,11 @@ test('the page sends nothing with the names', { skip: skipIn('requests', 'no req
     for (const request of requests) {
       for (const name of secret) {
         for (const form of [name, encodeURIComponent(name), encodeURIComponent(name).replace(/%20/g, '+')]) {
-          assert.ok(!request.url.includes(form) && !request.body.includes(form),
-                    `${request.url} carries a name`);
+          assert.ok(!request.url.includes(form), `${request.url} carries a name`);
         }
       }
     }
+    assert.deepEqual(requests.filter((r) => r.method !== 'GET'), []);
     // Between the load and the reload the page asked for nothing at all.
     const reloadAt = requests.findIndex((r, i) => i >= loaded && new URL(r.url).pathname === '/');
     assert.deepEqual(requests.slice(loaded, reloadAt === -1 ? undefined : reloadAt).map((r) => r.url), []);
