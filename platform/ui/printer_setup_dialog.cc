@@ -9,8 +9,10 @@ bool TPrinterSetupDialog::Execute() {
   // system has no default printer.
   PrinterChoice choice = CurrentPrinterChoice();
   if (!RunDialog(choice)) return false;
-  ChoosePrinter(choice);
+  Accept(choice);
   return true;
 }
+
+void TPrinterSetupDialog::Accept(const PrinterChoice& choice) { ChoosePrinter(choice); }
 
 }  // namespace quorrin

@@ -24,8 +24,11 @@ class TPrinterSetupDialog : public TComponent {
   // the whole program. OK puts what the user chose into `choice` and gives
   // true; Cancel leaves it and gives false. Where a dialog cannot hold the
   // handler that opened it (a browser), it gives false at once and its OK
-  // calls ChoosePrinter itself.
+  // calls Accept.
   bool RunDialog(PrinterChoice& choice);
+
+  // What OK does: `choice` becomes the printer of the next sheets.
+  void Accept(const PrinterChoice& choice);
 };
 
 }  // namespace quorrin

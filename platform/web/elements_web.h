@@ -18,6 +18,10 @@ val Document();
 val ElementById(const std::string& id);
 // A new element, not yet in the document.
 val NewElement(const char* tag, const char* class_name = nullptr);
+// A copy of the page's <template id="`id`">'s element, not yet in the
+// document. Throws std::logic_error naming the template when the page has
+// none: the page and the program are built together.
+val FromTemplate(const std::string& id);
 void SetStyle(const val& element, const char* property, const std::string& value);
 std::string Px(int32_t pixels);
 

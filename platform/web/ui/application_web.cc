@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/web/browser_printer_web.h"
@@ -8,40 +10,11 @@ namespace {
 
 using emscripten::val;
 
-// The error icon: a red disc with a white cross, as the systems draw it.
-constexpr char kErrorIcon[] =
-    "<svg viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" aria-hidden=\"true\">"
-    "<circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#d93025\"/>"
-    "<path d=\"M10 10 22 22M22 10 10 22\" stroke=\"#fff\" stroke-width=\"3.5\" "
-    "stroke-linecap=\"round\"/></svg>";
-
-// The box, made once and kept in the page.
-val ErrorBox(const std::string& title) {
+// The page's box, copied in once and kept.
+val ErrorBox() {
   val box = web::ElementById("quorrin-error-box");
   if (!box.isNull()) return box;
-  box = web::NewElement("dialog", "quorrin-message-box");
-  box.set("id", std::string("quorrin-error-box"));
-  box.call<void>("setAttribute", std::string("aria-labelledby"),
-                 std::string("quorrin-error-title"));
-  val caption = web::NewElement("div", "quorrin-dialog-title");
-  caption.set("id", std::string("quorrin-error-title"));
-  caption.set("textContent", title);
-  val body = web::NewElement("div", "quorrin-message-body");
-  val icon = web::NewElement("span", "quorrin-message-icon");
-  icon.set("innerHTML", std::string(kErrorIcon));
-  val text = web::NewElement("p", "quorrin-message-text");
-  text.set("id", std::string("quorrin-error-text"));
-  body.call<void>("appendChild", icon);
-  body.call<void>("appendChild", text);
-  val form = web::NewElement("form", "quorrin-dialog-buttons");
-  form.set("method", std::string("dialog"));
-  val ok = web::NewElement("button", "quorrin-button");
-  ok.set("value", std::string("ok"));
-  ok.set("textContent", std::string("OK"));
-  form.call<void>("appendChild", ok);
-  box.call<void>("appendChild", caption);
-  box.call<void>("appendChild", body);
-  box.call<void>("appendChild", form);
+  box = web::FromTemplate("quorrin-error-box-template");
   web::Document()["body"].call<void>("appendChild", box);
   return box;
 }
@@ -75,7 +48,14 @@ void TApplication::QuitEventLoop() {}
 // Modal: the page behind it is inert until OK. The box cannot hold the
 // handler that failed, which has returned by the time the user reads it.
 void TApplication::ShowErrorBox(const std::string& text) {
-  val box = ErrorBox(title_);
+  val box = val::null();
+  try {
+    box = ErrorBox();
+  } catch (const std::logic_error&) {
+    // A page without the box still says what went wrong.
+    val::global("alert")(title_ + "\n\n" + text);
+    return;
+  }
   web::ElementById("quorrin-error-title").set("textContent", title_);
   web::ElementById("quorrin-error-text").set("textContent", text);
   if (!box["open"].as<bool>()) box.call<void>("showModal");
