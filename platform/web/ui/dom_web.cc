@@ -1,11 +1,11 @@
 #include "platform/web/ui/dom_web.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <map>
 #include <utility>
 
+#include "platform/web/browser_calls_web.h"
 #include "platform/web/ui/command_web.h"
 
 namespace quorrin::web {
@@ -25,37 +25,6 @@ int32_t Register(std::function<void(val)> callback) {
   Callbacks().emplace(++next, std::move(callback));
   return next;
 }
-
-// The browser keeps a reference to the target; the listener calls back with
-// the event.
-EM_JS(void, quorrin_listen, (emscripten::EM_VAL target, const char* type, int32_t id), {
-  Emval.toValue(target).addEventListener(UTF8ToString(type), function(event) {
-    _quorrin_call_back(id, Emval.toHandle(event));
-  });
-});
-
-// An animation frame's callback runs just before the frame is painted; a
-// task it queues runs once the paint is done.
-EM_JS(void, quorrin_after_next_frame, (int32_t id), {
-  requestAnimationFrame(function() {
-    setTimeout(function() { _quorrin_call_back(id, Emval.toHandle(undefined)); }, 0);
-  });
-});
-
-EM_JS(int32_t, quorrin_start_timer, (int32_t delay_ms, int32_t interval_ms, int32_t id), {
-  var timers = Module.quorrinTimers || (Module.quorrinTimers = {});
-  timers[id] = setTimeout(function tick() {
-    if (interval_ms > 0) timers[id] = setTimeout(tick, interval_ms);
-    _quorrin_call_back(id, Emval.toHandle(undefined));
-  }, delay_ms);
-  return id;
-});
-
-EM_JS(void, quorrin_stop_timer, (int32_t id), {
-  var timers = Module.quorrinTimers || {};
-  clearTimeout(timers[id]);
-  delete timers[id];
-});
 
 }  // namespace
 

@@ -1,6 +1,3 @@
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/spin_text.h"
+#include "platform/web/browser_calls_web.h"
 #include "platform/web/ui/dom_web.h"
 #include "platform/web/ui/peer.h"
 #include "platform/web/ui/style_web.h"
@@ -19,15 +17,6 @@ namespace quorrin {
 namespace {
 
 using emscripten::val;
-
-// The locale's decimal separator, which the edit takes as it takes digits.
-EM_JS(int32_t, quorrin_decimal_separator, (), {
-  var parts = new Intl.NumberFormat().formatToParts(1.5);
-  for (var i = 0; i < parts.length; i++) {
-    if (parts[i].type === 'decimal') return parts[i].value.codePointAt(0);
-  }
-  return 46;
-});
 
 char32_t DecimalSeparator() {
   static const auto separator = static_cast<char32_t>(quorrin_decimal_separator());
