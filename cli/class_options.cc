@@ -124,27 +124,30 @@ void FinishClassOptions(Options& options) {
     std::vector<std::string> numbers;
     for (int32_t n = 1; n <= *size; ++n) numbers.push_back(std::to_string(n));
     options.class_names = std::move(numbers);
-  } else if (path) {
-    try {
-      options.class_names = ReadClassList(ReadListText(*path));
-    } catch (const Error& refused) {
-      throw UsageError("--class " + *path + ": " + refused.what());
-    }
-    if (options.class_names->empty()) {
-      throw UsageError("--class " + *path + ": the class list has no names");
-    }
   }
-  if (options.class_names &&
-      (ReadCount(options.rows_text) < 1 || ReadCount(options.cols_text) < 1)) {
+  if (is_class && (ReadCount(options.rows_text) < 1 || ReadCount(options.cols_text) < 1)) {
     throw UsageError("a class set needs at least one clock a sheet");
   }
-  if (options.class_names) {
+  if (is_class) {
     // Each sheet's code must be written before any page is.
     try {
       (void)EncodeReprintCode(RecipeOf(options, 0));
     } catch (const Error& refused) {
       throw UsageError(std::string("--class: ") + refused.what());
     }
+  }
+}
+
+void ReadClassListFile(Options& options) {
+  if (!options.class_path) return;
+  const std::string& path = *options.class_path;
+  try {
+    options.class_names = ReadClassList(ReadListText(path));
+  } catch (const Error& refused) {
+    throw UsageError("--class " + path + ": " + refused.what());
+  }
+  if (options.class_names->empty()) {
+    throw UsageError("--class " + path + ": the class list has no names");
   }
 }
 

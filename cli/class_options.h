@@ -17,11 +17,16 @@ namespace quorrin::cli {
 // argument. Throws UsageError for a missing or unreadable value.
 bool ParseClassOption(std::span<const std::string> args, size_t& i, Options& options);
 
-// Once every argument is read: reads --class's list (standard input for
-// "-"), sets the options of --reprint's code, and refuses what cannot go
-// together (a class and --sheets, a code and the options it holds, names
-// to write and no class), all with UsageError.
+// Once every argument is read: sets the options of --reprint's code and
+// --class-size's numbers, and refuses what cannot go together (a class and
+// --sheets, a code and the options it holds, names to write and no class),
+// all with UsageError. Reads no file.
 void FinishClassOptions(Options& options);
+
+// Reads --class's list into class_names (standard input for "-"), before
+// anything is written. Throws UsageError for a list that cannot be read,
+// is not UTF-8 or has no names.
+void ReadClassListFile(Options& options);
 
 // The recipe of a sheet with these options and seed, for its key's code.
 SheetRecipe RecipeOf(const Options& options, uint32_t seed);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/class_options.h"
 #include "cli/options.h"
 #include "cli/output_formats.h"
 #include "cli/output_target.h"
@@ -41,6 +42,7 @@ ExitStatus Run(const std::vector<std::string>& args) {
   Options options;
   try {
     options = ParseOptions(args);
+    ReadClassListFile(options);
   } catch (const UsageError& error) {
     std::cerr << "quorrin-sheet: " << error.what() << " (try --help)\n";
     return ExitStatus::kUsage;
