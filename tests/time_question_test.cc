@@ -323,9 +323,10 @@ TEST(QuestionPageTest, NothingLeavesTheClocksSquare) {
           }
           EXPECT_LE(half_ems * h / 2, 2 * g.r) << line;
         }
-        // "ごぜん 11じ59ふん" or "午前11時59分", the widest answer, between
-        // the brackets' pens.
-        const int32_t widest = style == AnswerStyle::kKana ? 17 : 12;
+        // The widest answer between the brackets' pens: "ごぜん 11じ59ふん"
+        // or "午前11時59分", and for until "11じかん59ふん" or "11時間59分".
+        const bool kana = style == AnswerStyle::kKana;
+        const int32_t widest = ask == Question::kUntil ? (kana ? 14 : 10) : (kana ? 17 : 12);
         EXPECT_LE(widest * page.written_height() / 2, 2 * g.r - 6);
         const Rect square = page.DayPictureRect(cell);
         ASSERT_GT(square.right, square.left);

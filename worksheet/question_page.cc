@@ -15,21 +15,22 @@ namespace {
 constexpr int32_t kRimHalfWidth = 4;  // the rim's pen is 8 wide
 constexpr int32_t kBracketPen = 6;
 
-// The texts the brackets of a plan's pages can hold: the times, with their
-// part of the day where there is one, and for until the steps.
+// The texts the brackets of a plan's pages can hold: for until the steps,
+// else the times, with their part of the day where there is one.
 int32_t WidestWritten(const LessonPlan& plan, int32_t time_mode, AnswerStyle style) {
   int32_t widest = 0;
+  if (plan.ask == Question::kUntil) {
+    for (const int32_t step : StepsFor(plan, time_mode)) {
+      widest = std::max(widest, HalfEms(DurationText(step, style)));
+    }
+    return widest;
+  }
   const int32_t hours = plan.am_pm ? 24 : 12;
   for (int32_t hour = 0; hour < hours; ++hour) {
     for (int32_t minute = 0; minute < 60; ++minute) {
       const std::string text = plan.am_pm ? DayTimeText(hour, minute, time_mode, style)
                                           : TimeText({hour, minute}, time_mode, style);
       widest = std::max(widest, HalfEms(text));
-    }
-  }
-  if (plan.ask == Question::kUntil) {
-    for (const int32_t step : StepsFor(plan, time_mode)) {
-      widest = std::max(widest, HalfEms(DurationText(step, style)));
     }
   }
   return widest;
