@@ -66,15 +66,22 @@ run --reprint "$code" --format pdf -o "$work/again.pdf"
 check "--reprint to PDF: sheet and key" \
   test "$(pdfinfo "$work/again.pdf" | sed -n 's/^Pages: *//p')" = 2
 
-# A lesson and another paper travel in the code.
-run --class-size 3 --seed 5 --answers --draw-hands --tricky 40 --mode 3 --rows 5 --cols 2 \
-  --paper b5 --landscape --dpi 300 --format ops
-cp "$work/out" "$work/lesson.ops"
-code=$(nth_list 6 "$work/lesson.ops" | code_of)
-run --reprint "$code" --format ops
-check "a lesson's code gives its last sheet again" \
-  cmp -s <(nth_list 3 "$work/lesson.ops") <(nth_list 1 "$work/out")
-check "and its key" cmp -s <(nth_list 6 "$work/lesson.ops") <(nth_list 2 "$work/out")
+# Lessons and other papers travel in the code.
+while read -r lesson; do
+  # shellcheck disable=SC2086
+  run --class-size 3 --seed 5 --answers $lesson --format ops
+  check "$lesson: exit 0" test "$status" -eq 0
+  cp "$work/out" "$work/lesson.ops"
+  code=$(nth_list 6 "$work/lesson.ops" | code_of)
+  run --reprint "$code" --format ops
+  check "$lesson: the code gives the last sheet again" \
+    cmp -s <(nth_list 3 "$work/lesson.ops") <(nth_list 1 "$work/out")
+  check "$lesson: and its key" cmp -s <(nth_list 6 "$work/lesson.ops") <(nth_list 2 "$work/out")
+done <<'EOF_LESSONS'
+--draw-hands --tricky 40 --mode 3 --rows 5 --cols 2 --paper b5 --landscape --dpi 300
+--ask after --minutes 10,20,45 --cross-hour 50 --am-pm --mode 3 --answer-style kanji
+--ask until --mode 4 --numerals quarters --hand-colours --minute-ring --page 3000x4000
+EOF_LESSONS
 
 # --- sheets drawn apart --------------------------------------------------------
 

@@ -109,16 +109,20 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
   if (settings.rows < 1 || settings.cols < 1) {
     throw Error("a class set needs at least one clock a sheet");
   }
+  if (const std::string conflict = LessonConflict(plan); !conflict.empty()) throw Error(conflict);
+  // Each sheet's times and questions, for its key after the last sheet.
   std::vector<std::vector<ProblemTime>> shown;
+  std::vector<std::vector<ClockQuestion>> asked(sheets.size());
   shown.reserve(sheets.size());
-  for (const ClassSheet& sheet : sheets) {
-    ProblemTimes times(SpreadFrom(sheet.seed));
-    shown.push_back(PrintLessonSheet(printer, settings, pictures, times, plan, {sheet.name, {}}));
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    ProblemTimes times(SpreadFrom(sheets[i].seed));
+    shown.push_back(PrintLessonSheet(printer, settings, pictures, times, plan,
+                                     {sheets[i].name, {}}, &asked[i]));
   }
   if (!plan.answers) return;
   for (size_t i = 0; i < sheets.size(); ++i) {
     PrintLessonKey(printer, settings, pictures, shown[i], plan,
-                   {sheets[i].name, sheets[i].reprint_code});
+                   {sheets[i].name, sheets[i].reprint_code}, asked[i]);
   }
 }
 
