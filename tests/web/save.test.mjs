@@ -24,7 +24,7 @@ const kName = /^quorrin-(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})\.pdf$/;
 // through プリンタ設定 when one is named.
 async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
                               style = 'kana', ring = false, colours = false, paper,
-                              landscape = false }) {
+                              landscape = false, classSize }) {
   await setCounts(page, rows, cols);
   await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
   await page.setChecked('#quorrin-answers', answers);
@@ -32,6 +32,7 @@ async function choose(page, { rows, cols, mode, answers = false, drawHands = fal
   await page.check(`input[name=quorrin-answer-style][value="${style}"]`);
   await page.setChecked('#quorrin-minute-ring', ring);
   await page.setChecked('#quorrin-hand-colours', colours);
+  if (classSize) await page.fill('#quorrin-class', String(classSize));
   if (paper) {
     await setUpPrinter(page, { paper: paper.label,
                                orientation: landscape ? 'landscape' : 'portrait' });
@@ -41,7 +42,7 @@ async function choose(page, { rows, cols, mode, answers = false, drawHands = fal
 // The tool's options for the same sheet, on the paper itself rather than
 // --page: a PDF page is the whole sheet of paper.
 function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, style = 'kana',
-                    ring = false, colours = false, paper, landscape = false }) {
+                    ring = false, colours = false, paper, landscape = false, classSize }) {
   const args = ['--seed', String(seed), '--rows', String(rows), '--cols', String(cols),
                 '--mode', String(mode)];
   if (answers) args.push('--answers');
@@ -51,6 +52,7 @@ function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, 
   if (colours) args.push('--hand-colours');
   if (paper) args.push('--paper', paper.key);
   if (landscape) args.push('--landscape');
+  if (classSize) args.push('--class-size', String(classSize));
   return args;
 }
 
@@ -117,6 +119,8 @@ const cases = [
   { seed: 52, rows: 3, cols: 2, mode: 3, ring: true, colours: true, answers: true,
     style: 'digits' },
   { seed: 70, rows: 3, cols: 4, mode: 5, paper: kB5, landscape: true, answers: true },
+  // A class set is one document: every child's sheet, then every key.
+  { seed: 71, rows: 4, cols: 3, mode: 4, answers: true, classSize: 3 },
 ];
 
 describe('the saved file is the tool\'s PDF', () => {
