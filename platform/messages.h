@@ -114,7 +114,8 @@ inline std::string UnknownFormat(std::string_view text) {
 inline std::string DpiTooHigh(int max_dpi, std::string_view text) {
   return "--dpi: at most " + std::to_string(max_dpi) + ", not " + std::string(text);
 }
-inline constexpr char kAnswerStyleAlone[] = "--answer-style: only with --answers or --draw-hands";
+inline constexpr char kAnswerStyleAlone[] =
+    "--answer-style: only with --answers, --draw-hands, --ask or --am-pm";
 
 }  // namespace quorrin::messages
 

@@ -142,7 +142,8 @@ TEST(OptionsTest, EachRefusalSaysWhichOptionAndWhy) {
       {{"--dpi", "2401"}, "--dpi: at most 2400, not 2401"},
       {{"--answers", "--answer-style", "Kana"},
        "--answer-style: expected kana, kanji or digits, not 'Kana'"},
-      {{"--answer-style", "kanji"}, "--answer-style: only with --answers or --draw-hands"},
+      {{"--answer-style", "kanji"},
+       "--answer-style: only with --answers, --draw-hands, --ask or --am-pm"},
   };
   for (const auto& c : kCases) {
     try {
