@@ -75,6 +75,8 @@ cases=(
   "--seed 50 --rows 12 --cols 9 --paper b5 --minute-ring --hand-colours --answers"
   "--seed 51 --mode 5 --tricky 50 --sheets 3 --numerals quarters --hands hour"
   "--seed 52 --mode 2 --tricky 100 --draw-hands --hands minute --answers --answer-style kanji"
+  "--seed 26 --class-size 4 --answers --write-names --mode 3 --tricky 40"
+  "--reprint 2222-2222-2222"
   "--seed 3 --rows 0"
   "--seed 3 --sheets 2 --cols abc"
   "--seed 3 --rows 200 --cols 100"
