@@ -11,6 +11,7 @@
 
 #include "platform/display_list.h"
 #include "platform/errors.h"
+#include "platform/graphic.h"
 #include "platform/recording_printer.h"
 
 namespace {
@@ -19,11 +20,18 @@ constexpr std::array<std::string_view, 13> kNames = {
     "numeral-1", "numeral-2", "numeral-3",  "numeral-4",  "numeral-5",  "numeral-6", "numeral-7",
     "numeral-8", "numeral-9", "numeral-10", "numeral-11", "numeral-12", "name"};
 
-// Stand-ins for the pictures: only their addresses are used, never their
-// pixels.
+// Stand-ins for the pictures: real objects, since the writer asks a picture
+// what it is, but their pixels are never used.
+class StandIn final : public quorrin::Graphic {
+ public:
+  int32_t Width() const override { return 1; }
+  int32_t Height() const override { return 1; }
+  const quorrin::RgbImage& Pixels() const override { std::abort(); }
+};
+
 const quorrin::Graphic* Stand(size_t index) {
-  static std::array<char, kNames.size()> places;
-  return reinterpret_cast<const quorrin::Graphic*>(&places[index]);
+  static const std::array<StandIn, kNames.size()> places;
+  return &places[index];
 }
 
 const quorrin::Graphic* Find(std::string_view name) {
