@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, nativeOps, openPage, printToPdf, prints, settle, skipIn,
-         useBrowser } from './support.mjs';
+import { clickAndPrint, desktopPage, nativeOps, openPage, printToPdf, prints, settle,
+         setUpPrinter, skipIn, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 let dir;
@@ -89,6 +89,28 @@ test('a mistyped code is refused with a message and prints nothing', async () =>
     assert.match(await page.textContent('#quorrin-error-text'), /再印刷のコードがちがいます/);
     await settle(page);
     assert.equal(await prints(page), before);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test('a code prints only on its own paper, and says which to choose', async () => {
+  const page = await desktopPage(session, '?seed=9');
+  try {
+    await page.check('#quorrin-answers');
+    await page.fill('#quorrin-class', '2');
+    const pages = pagesOf(await clickAndPrint(page));
+    await page.fill('#quorrin-reprint', codeOf(pages[3]));
+    await setUpPrinter(page, { paper: 'B5 (JIS)', orientation: 'landscape' });
+    const before = await prints(page);
+    await page.click('#Button1');
+    await page.waitForSelector('#quorrin-error-box[open]');
+    assert.match(await page.textContent('#quorrin-error-text'), /A4 縦/);
+    await page.click('#quorrin-error-box button');
+    await settle(page);
+    assert.equal(await prints(page), before);
+    await setUpPrinter(page, { paper: 'A4', orientation: 'portrait' });
+    assert.deepEqual(pagesOf(await clickAndPrint(page)), [pages[1], pages[3]]);
   } finally {
     await page.context().close();
   }
