@@ -287,7 +287,7 @@ std::string EncodeReprintCode(const SheetRecipe& recipe) {
   // By its place among the papers the printer setup offers.
   uint64_t paper = 0;
   while (paper + 1 < Papers().size() && Papers()[paper].size != recipe.paper) ++paper;
-  bits.Put(paper, 3);
+  bits.Put(paper, BitsFor(Papers().size()));
   bits.Put(recipe.landscape ? 1 : 0, 1);
   bits.Put(recipe.dpi == kDefaultDpi ? 0 : 1, 1);
   if (recipe.dpi != kDefaultDpi) bits.PutCount(static_cast<uint32_t>(recipe.dpi));
@@ -357,7 +357,7 @@ SheetRecipe DecodeReprintCode(std::string_view code) {
       recipe.rows = static_cast<int32_t>(rows);
       recipe.cols = static_cast<int32_t>(cols);
     }
-    const uint64_t paper = bits.Get(3);
+    const uint64_t paper = bits.Get(BitsFor(Papers().size()));
     if (paper >= Papers().size()) throw Malformed{};
     recipe.paper = Papers()[paper].size;
     recipe.landscape = bits.Get(1) == 1;
