@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/seed_counter.h"
 #include "tests/test_support.h"
 #include "worksheet/random.h"
 
@@ -142,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"Every1msReadFasterThanItTicks", 1'000'000, 50'000, 300'000},
         ClockCase{"StandingStill", 0, 0, 0}),
     test::ByName());
+
+// A fixed seed's counter: the sheet tool's --seed and the page's ?seed=.
+TEST(CountingSeedCounterTest, CountsOnFromTheSeedAndWrapsPast32Bits) {
+  const struct {
+    uint32_t first;
+    std::vector<uint32_t> readings;
+  } cases[] = {
+      {0, {0, 1, 2}},
+      {4294967294u, {4294967294u, 4294967295u, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    auto counter = CountingSeedCounter(c.first);
+    std::vector<uint32_t> readings;
+    for (size_t i = 0; i < c.readings.size(); ++i) readings.push_back(counter());
+    EXPECT_EQ(readings, c.readings) << c.first;
+  }
+}
 
 }  // namespace
 }  // namespace quorrin

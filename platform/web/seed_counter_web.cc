@@ -10,8 +10,8 @@ namespace quorrin {
 uint32_t ReadSystemSeedCounter() {
   static const double seed = quorrin_seed_from_address();
   if (seed >= 0) {
-    static uint32_t next = static_cast<uint32_t>(seed);
-    return next++;  // unsigned: wraps
+    static auto counting = CountingSeedCounter(static_cast<uint32_t>(seed));
+    return counting();
   }
   static MovingCounter counter([] { return static_cast<uint64_t>(quorrin_clock_ns()); },
                                [] { return quorrin_random_bits(); });
