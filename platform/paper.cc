@@ -36,6 +36,8 @@ std::optional<PaperSize> FindPaper(std::string_view name) {
   return std::nullopt;
 }
 
+int32_t PointsFromTenthMm(int32_t tenth_mm) { return (tenth_mm * 72 + 127) / 254; }
+
 PageArea PaperArea(PaperSize paper, int32_t dpi, bool landscape) {
   const Paper& size = PaperOf(paper);
   // 64 bits: 16540 thousandths at 2^31 dpi would not fit in 32.

@@ -28,6 +28,10 @@ struct Paper {
   int32_t height_milli_inches;
 };
 
+// Tenths of a millimetre in points (1 pt is 254/72 tenths), rounded half
+// up, for sizes, which are never negative: A4's 2100 x 2970 is 595 x 842.
+int32_t PointsFromTenthMm(int32_t tenth_mm);
+
 // Every paper, in the order the printer setup offers them.
 std::span<const Paper> Papers();
 const Paper& PaperOf(PaperSize size);

@@ -29,6 +29,24 @@ TEST(PaperTest, PrintableAreasOfTheLaserPrinter) {
   }
 }
 
+// The sizes print systems know the papers by: the nearest whole point.
+TEST(PaperTest, TenthsOfAMillimetreRoundToTheNearestPoint) {
+  const struct {
+    int32_t tenth_mm;
+    int32_t points;
+  } cases[] = {
+      {0, 0},        // nothing
+      {1, 0},        // 0.28 pt
+      {2, 1},        // 0.57 pt
+      {2100, 595},   // A4's width, 595.28 pt
+      {2970, 842},   // A4's height, 841.89 pt
+      {2159, 612},   // Letter's 8.5 in
+      {2794, 792},   // Letter's 11 in
+      {3556, 1008},  // Legal's 14 in
+  };
+  for (const auto& c : cases) EXPECT_EQ(PointsFromTenthMm(c.tenth_mm), c.points) << c.tenth_mm;
+}
+
 TEST(PaperTest, NamesFindTheirPaperBothWays) {
   for (const Paper& paper : Papers()) {
     EXPECT_EQ(FindPaper(paper.key), paper.size) << paper.key;

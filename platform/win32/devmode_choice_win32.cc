@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/paper.h"
 #include "platform/win32/text_win32.h"
 
 namespace quorrin {
@@ -26,9 +27,8 @@ constexpr KnownPaper kKnownPapers[] = {
     {DMPAPER_LEGAL, "Legal", 2159, 3556},
 };
 
-// 1 pt is 254/72 tenths of a millimetre; both round half up, and the
-// values they take are never negative.
-int32_t PointsFromTenths(int32_t tenths) { return (tenths * 72 + 127) / 254; }
+// Points in tenths of a millimetre, the way back from PointsFromTenthMm:
+// rounded half up, and never negative.
 int32_t TenthsFromPoints(int32_t points) {
   return static_cast<int32_t>((int64_t{points} * 254 + 36) / 72);
 }
@@ -42,8 +42,8 @@ const KnownPaper* PaperOfCode(short code) {
 
 const KnownPaper* PaperOfPoints(int32_t width_pt, int32_t height_pt) {
   for (const KnownPaper& paper : kKnownPapers) {
-    if (PointsFromTenths(paper.width_tenths) == width_pt &&
-        PointsFromTenths(paper.length_tenths) == height_pt) {
+    if (PointsFromTenthMm(paper.width_tenths) == width_pt &&
+        PointsFromTenthMm(paper.length_tenths) == height_pt) {
       return &paper;
     }
   }
@@ -80,13 +80,13 @@ void DescribeDevMode(const DEVMODEW& mode, PrinterChoice& choice) {
   }
   if (Has(mode, DM_PAPERWIDTH, kPaperEnd) && Has(mode, DM_PAPERLENGTH, kPaperEnd) &&
       mode.dmPaperWidth > 0 && mode.dmPaperLength > 0) {
-    choice.paper_width_pt = PointsFromTenths(mode.dmPaperWidth);
-    choice.paper_height_pt = PointsFromTenths(mode.dmPaperLength);
+    choice.paper_width_pt = PointsFromTenthMm(mode.dmPaperWidth);
+    choice.paper_height_pt = PointsFromTenthMm(mode.dmPaperLength);
   } else if (Has(mode, DM_PAPERSIZE, kPaperEnd)) {
     if (const KnownPaper* paper = PaperOfCode(mode.dmPaperSize)) {
       if (!named) choice.paper_name = std::string(paper->name);
-      choice.paper_width_pt = PointsFromTenths(paper->width_tenths);
-      choice.paper_height_pt = PointsFromTenths(paper->length_tenths);
+      choice.paper_width_pt = PointsFromTenthMm(paper->width_tenths);
+      choice.paper_height_pt = PointsFromTenthMm(paper->length_tenths);
     }
   }
   if (Has(mode, DM_ORIENTATION, kOrientationEnd)) {
