@@ -56,14 +56,14 @@ TEST(AcceptedTypedTextTest, KeepsWhatTypingTakesInOrder) {
     bool accepts_all;
     std::u32string_view kept;
   } cases[] = {
-      {U"", U'.', true, U""},
-      {U"-12.5", U'.', true, U"-12.5"},
-      {U"１２", U'.', false, U""},  // full-width digits are not digits here
-      {U"1あ2", U'.', false, U"12"},
-      {U"3\U0001F600", U'.', false, U"3"},
-      {U"1,5", U',', true, U"1,5"},
-      {U"1.5", U',', false, U"15"},
-      {U"7\r", U'.', false, U"7"},
+      {U"", U'.', true, U""},               // nothing to refuse
+      {U"-12.5", U'.', true, U"-12.5"},     // a number whole
+      {U"１２", U'.', false, U""},          // full-width digits are not digits here
+      {U"1あ2", U'.', false, U"12"},        // kana between digits
+      {U"3\U0001F600", U'.', false, U"3"},  // beyond 16 bits, dropped whole
+      {U"1,5", U',', true, U"1,5"},         // the locale's separator
+      {U"1.5", U',', false, U"15"},         // and not another
+      {U"7\r", U'.', false, U"7"},          // Enter is the edit's own key
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AcceptsTypedText(c.text, c.separator), c.accepts_all) << c.text.size();
