@@ -43,8 +43,8 @@ TEST(MovingCounterTest, EveryReadingMovesBeyondTheClockAndTheLastAndWrapsAt32Bit
   uint64_t now = 0;
   uint32_t bits = 0;  // the step is 1 + bits % kMaxStep
   MovingCounter counter([&] { return now; }, [&] { return bits; });
-  EXPECT_EQ(counter.Read(), 1u);  // one count past the start
-  now = 50'000;                   // a 50-microsecond step of the clock
+  EXPECT_EQ(counter.Read(), 1u);       // one count past the start
+  now = 50'000;                        // a 50-microsecond step of the clock
   EXPECT_EQ(counter.Read(), 50'001u);  // never the clock's own reading
   bits = MovingCounter::kMaxStep - 1;
   EXPECT_EQ(counter.Read(), 50'001u + MovingCounter::kMaxStep);

@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/deferred_page.h"
 #include "platform/output_sink.h"
 #include "platform/paper.h"
 #include "platform/printer.h"
-#include "platform/deferred_page.h"
 #include "platform/qt/graphic_images.h"
 #include "platform/qt/qt_surface.h"
 

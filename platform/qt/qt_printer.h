@@ -13,8 +13,8 @@
 
 #include "platform/deferred_page.h"
 #include "platform/printer_choice.h"
-#include "platform/system_printer.h"
 #include "platform/qt/graphic_images.h"
+#include "platform/system_printer.h"
 
 namespace quorrin {
 

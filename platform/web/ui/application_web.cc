@@ -21,7 +21,9 @@ val ErrorBox() {
 
 // The sheet's pictures are the window's holders', named as the sheet tool
 // names them.
-void ConnectPagePrinter(const TForm& form) { PagePrinter().SetPictureNamer(HolderPictureNamer(form)); }
+void ConnectPagePrinter(const TForm& form) {
+  PagePrinter().SetPictureNamer(HolderPictureNamer(form));
+}
 
 }  // namespace
 

@@ -54,9 +54,8 @@ void AfterNextFrame(std::function<void()> task) {
 }
 
 int32_t StartTimer(int32_t delay_ms, int32_t interval_ms, std::function<void()> task) {
-  const int32_t id = interval_ms > 0
-                         ? Register([task = std::move(task)](val) { RunCommand(task); })
-                         : RegisterOnce(std::move(task));
+  const int32_t id = interval_ms > 0 ? Register([task = std::move(task)](val) { RunCommand(task); })
+                                     : RegisterOnce(std::move(task));
   return quorrin_start_timer(delay_ms, interval_ms, id);
 }
 

@@ -31,8 +31,8 @@ double ScaleFor(const FormDesign& design) {
   }
   const double width = window["innerWidth"].as<double>() - kViewportMargin;
   const double height = window["innerHeight"].as<double>() - kViewportMargin;
-  const double fit = std::min(width / design.client_width,
-                              height / (design.client_height + kCaptionHeight));
+  const double fit =
+      std::min(width / design.client_width, height / (design.client_height + kCaptionHeight));
   return std::clamp(std::floor(fit * 10) / 10, 1.0, kMostScale);
 }
 
@@ -64,8 +64,8 @@ std::unique_ptr<TControl::Peer> TForm::NewPeer(TForm& form, const FormDesign& de
   // The window follows the viewport as a tablet turns, and the pointer as a
   // keyboard with a touchpad is attached or taken off.
   web::Listen(val::global("window"), "resize", [&form](val) { ApplyScale(form); });
-  web::Listen(val::global("window").call<val>("matchMedia", std::string(kCoarsePointer)),
-              "change", [&form](val) { ApplyScale(form); });
+  web::Listen(val::global("window").call<val>("matchMedia", std::string(kCoarsePointer)), "change",
+              [&form](val) { ApplyScale(form); });
   return std::make_unique<FormPeer>(frame, caption, client);
 }
 

@@ -33,9 +33,7 @@ inline const WebPeer& PeerOf(const TControl& control) {
   return static_cast<const WebPeer&>(control.peer());
 }
 
-inline emscripten::val ElementOf(const TControl& control) {
-  return PeerOf(control).element();
-}
+inline emscripten::val ElementOf(const TControl& control) { return PeerOf(control).element(); }
 
 }  // namespace quorrin
 

@@ -50,7 +50,8 @@ std::unique_ptr<TControl::Peer> TRadioGroup::NewPeer(TForm& form, const ControlD
   web::SetStyle(frame, "top", web::Px(title / 2));
   group.call<void>("appendChild", frame);
   const auto count = static_cast<int32_t>(design.items.size());
-  const int32_t slot = std::max(1, (design.height - title - kRadioBottomMargin) / std::max(1, count));
+  const int32_t slot =
+      std::max(1, (design.height - title - kRadioBottomMargin) / std::max(1, count));
   for (int32_t i = 0; i < count; ++i) {
     val label = web::NewElement("label", "quorrin-radio");
     web::SetStyle(label, "left", web::Px(kRadioSideMargin));

@@ -37,8 +37,8 @@ std::u32string CodePoints(const val& text) {
 val Text(std::u32string_view points) {
   val characters = val::array();
   for (char32_t point : points) {
-    characters.call<void>("push", val::global("String").call<val>("fromCodePoint",
-                                                                  static_cast<uint32_t>(point)));
+    characters.call<void>(
+        "push", val::global("String").call<val>("fromCodePoint", static_cast<uint32_t>(point)));
   }
   return characters.call<val>("join", std::string());
 }
@@ -172,8 +172,8 @@ void ListenToHalf(const val& half, int32_t delta, TSpinEdit& spin_edit, SpinEdit
   web::Listen(half, "pointerup", [half, delta, &spin_edit, &peer](val event) {
     if (peer.held_delta != delta) return;
     peer.StopRepeat();
-    const val over = web::Document().call<val>("elementFromPoint", event["clientX"],
-                                                event["clientY"]);
+    const val over =
+        web::Document().call<val>("elementFromPoint", event["clientX"], event["clientY"]);
     if (!over.isNull() && half.call<bool>("contains", over)) spin_edit.Step(delta);
   });
   for (const char* type : {"pointercancel", "lostpointercapture"}) {
