@@ -6,6 +6,8 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "tests/test_support.h"
@@ -14,9 +16,29 @@ namespace quorrin {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-
 SheetRecipe Decoded(const std::string& code) { return DecodeReprintCode(code); }
+
+// A code's shape: a group of four, then groups of one to four, joined by
+// hyphens, in digits 2 to 9 and capitals other than I and O. Checked by hand:
+// the Windows build's GoogleTest has only simple regular expressions.
+bool IsCodeShaped(const std::string& code) {
+  static constexpr std::string_view kAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+  std::vector<size_t> groups{0};
+  for (const char c : code) {
+    if (c == '-') {
+      groups.push_back(0);
+    } else if (kAlphabet.find(c) == std::string_view::npos) {
+      return false;
+    } else {
+      ++groups.back();
+    }
+  }
+  if (groups.size() < 2 || groups.front() != 4) return false;
+  for (size_t i = 1; i < groups.size(); ++i) {
+    if (groups[i] < 1 || groups[i] > 4) return false;
+  }
+  return true;
+}
 
 struct RecipeCase {
   const char* name;
@@ -28,7 +50,7 @@ class RoundTrip : public ::testing::TestWithParam<RecipeCase> {};
 TEST_P(RoundTrip, TheCodeGivesTheRecipeBack) {
   const SheetRecipe& recipe = GetParam().recipe;
   const std::string code = EncodeReprintCode(recipe);
-  EXPECT_THAT(code, MatchesRegex("[2-9A-HJ-NP-Z]{4}(-[2-9A-HJ-NP-Z]{1,4})+"));
+  EXPECT_TRUE(IsCodeShaped(code)) << code;
   EXPECT_EQ(Decoded(code), recipe) << code;
 }
 
