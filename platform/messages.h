@@ -35,6 +35,7 @@
 #define QUORRIN_PLATFORM_MESSAGES_H_
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,30 @@ inline constexpr char kSheetMayStillPrint[] = "シートは後から印刷され
 // then the file.
 inline std::string JobFileFailure(std::string_view reason, std::string_view file) {
   return std::string(reason) + ": " + std::string(file);
+}
+
+// A character in UTF-8, and its code as "U+9AD9": for one that may not
+// show (a joiner, an emoji's variation selector) or may look like another.
+inline std::string Utf8Of(char32_t code) {
+  static constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  const int tail = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+  std::string text(1, static_cast<char>(kLead[tail] | code >> (6 * tail)));
+  for (int k = tail - 1; k >= 0; --k) text += static_cast<char>(0x80 | (code >> (6 * k) & 0x3F));
+  return text;
+}
+inline std::string CodePoint(char32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+  return text;
+}
+
+// A text on a PDF page, as a child's name, with a character that the PDF's
+// face was not cut to hold (a kanji beyond the sheets' own, an emoji): the
+// text and that character. The page prints it through the browser's fonts.
+inline std::string NotInPdfFace(std::string_view text, char32_t code) {
+  return "「" + std::string(text) + "」の「" + Utf8Of(code) + "」(" + CodePoint(code) +
+         ") は PDF の字体にありません。名前はひらがな・カタカナ・英字・数字で書くか、"
+         "PDF にせず印刷してください";
 }
 
 // --- English: the sheet tool's own failures ---
@@ -113,6 +138,14 @@ inline std::string UnknownFormat(std::string_view text) {
 }
 inline std::string DpiTooHigh(int max_dpi, std::string_view text) {
   return "--dpi: at most " + std::to_string(max_dpi) + ", not " + std::string(text);
+}
+// A name of the class list, on `line` (from 1), that --write-names would
+// write into a PDF whose face lacks character `code`.
+inline std::string NameNotInPdfFace(int line, std::string_view name, char32_t code) {
+  return "line " + std::to_string(line) + " of the class list, '" + std::string(name) +
+         "': the PDF's face has no '" + Utf8Of(code) + "' (" + CodePoint(code) +
+         "); write names in kana, Latin letters or digits, or use --format svg or png, "
+         "which write them in the system's fonts";
 }
 inline constexpr char kAnswerStyleAlone[] =
     "--answer-style: only with --answers, --draw-hands, --ask or --am-pm";

@@ -102,6 +102,14 @@ PdfGlyphRun PdfGlyphsOf(const PdfFontData& font, std::string_view text) {
   return run;
 }
 
+std::optional<char32_t> PdfMissingCharacter(const PdfFontData& font, std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const char32_t code = NextCharacter(text, i);
+    if (!FindPdfGlyph(font, code)) return code;
+  }
+  return std::nullopt;
+}
+
 PdfFontObjects WritePdfFont(PdfDocument& document, const PdfFontData& font, int font_number) {
   const int descendant = document.Reserve();
   const int descriptor = document.Reserve();

@@ -5,6 +5,7 @@
 #ifndef QUORRIN_PLATFORM_PDF_FONT_OBJECTS_H_
 #define QUORRIN_PLATFORM_PDF_FONT_OBJECTS_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ struct PdfGlyphRun {
   int64_t advance = 0;
 };
 PdfGlyphRun PdfGlyphsOf(const PdfFontData& font, std::string_view text);
+
+// The first character of UTF-8 `text` that the face lacks (U+FFFD for bytes
+// that are not UTF-8), or nothing when it has them all: whether the text
+// can be written without a .notdef box.
+std::optional<char32_t> PdfMissingCharacter(const PdfFontData& font, std::string_view text);
 
 }  // namespace quorrin
 

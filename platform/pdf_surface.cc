@@ -1,7 +1,10 @@
 #include "platform/pdf_surface.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/pdf_font.h"
 #include "platform/pdf_font_objects.h"
 
@@ -268,9 +271,15 @@ void PdfSurface::PaintPicture(const Rect& rect, const Graphic& graphic) {
   Flush(false);
 }
 
+// A box where a letter of a child's name should be is a wrong sheet, so a
+// text the face cannot write fails the page instead (and with it the
+// document, which is whole or not there).
 void PdfSurface::PaintText(Point at, std::string_view text, const FontState& font) {
-  EndPath();
   const PdfFontData& face = EmbeddedPdfFont();
+  if (const std::optional<char32_t> missing = PdfMissingCharacter(face, text)) {
+    throw Error(messages::NotInPdfFace(text, *missing));
+  }
+  EndPath();
   const PdfGlyphRun run = PdfGlyphsOf(face, text);
   UseFill(font.color);
   const int64_t em = font.height;

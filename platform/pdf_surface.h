@@ -69,7 +69,9 @@ class PdfResources {
 // Pictures are drawn by name, scaled into exactly [left, right) x [top,
 // bottom). Text is written in its colour in the embedded IPAGothic whatever
 // face is asked for, centred across on its advance and down on the face's
-// ascent and descent; a character the face lacks shows as its .notdef box.
+// ascent and descent. A text with a character the face lacks (a name in
+// kanji the sheets never write, an emoji) throws Error naming it, before
+// any of the text is drawn.
 //
 // The stream goes into the document, deflated, as it is drawn. Throws what
 // the sink throws.

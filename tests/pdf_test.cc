@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -397,6 +398,46 @@ TEST(PdfFontTest, GlyphsOfTextAndWhatTheFaceLacks) {
     }
     EXPECT_EQ(all_found, c.all_found) << c.text;
   }
+}
+
+TEST(PdfFontTest, TheFirstCharacterTheFaceLacks) {
+  const PdfFontData& font = EmbeddedPdfFont();
+  const struct {
+    std::string_view text;
+    std::optional<char32_t> missing;
+  } kCases[] = {
+      {"12:30", std::nullopt},
+      {"こたえ\u3000アオイ Bob 3", std::nullopt},  // what names are usually written in
+      {"3時半", std::nullopt},                     // the sheets' own kanji
+      {"たろう鳥", U'鳥'},
+      {"\U0001F338 さくら", U'\U0001F338'},      // an emoji, beyond the BMP
+      {"あ\u200Dい鳥", U'\u200D'},               // the first of two, though it shows nothing
+      {"\xE3\x81", U'\uFFFD'},                  // a character cut short
+  };
+  for (const auto& c : kCases) EXPECT_EQ(PdfMissingCharacter(font, c.text), c.missing) << c.text;
+}
+
+// A box for a letter of a child's name is a wrong sheet: the text is
+// refused, naming its character, and the document is not written.
+TEST(PdfTest, TextTheFaceLacksIsRefusedAndTheDocumentNotWritten) {
+  StringSink sink;
+  std::string message;
+  try {
+    PdfPrinter printer(sink, kSmallPage);
+    {
+      PrintJob job(printer);
+      printer.GetCanvas().TextOut(50, 25, "たろう");
+      job.End();
+    }
+    PrintJob job(printer);
+    printer.GetCanvas().TextOut(50, 25, "半田 はな");
+    job.End();
+    printer.Finish();
+  } catch (const Error& refused) {
+    message = refused.what();
+  }
+  EXPECT_THAT(message, HasSubstr("「半田 はな」の「田」(U+7530)"));
+  EXPECT_TRUE(sink.TakeCommitted().empty());
 }
 
 TEST(PdfTest, ACancelledJobLeavesNoPageAndARunOfThemNoFile) {
