@@ -5,9 +5,14 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/count.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/pdf_font.h"
+#include "platform/pdf_font_objects.h"
 #include "worksheet/class_set.h"
 
 namespace quorrin::cli {
@@ -141,14 +146,28 @@ void FinishClassOptions(Options& options) {
 void ReadClassListFile(Options& options) {
   if (!options.class_path) return;
   const std::string& path = *options.class_path;
+  std::vector<ClassListName> names;
   try {
-    options.class_names = ReadClassList(ReadListText(path));
+    names = ReadClassListLines(ReadListText(path));
   } catch (const Error& refused) {
     throw UsageError("--class " + path + ": " + refused.what());
   }
-  if (options.class_names->empty()) {
-    throw UsageError("--class " + path + ": the class list has no names");
+  if (names.empty()) throw UsageError("--class " + path + ": the class list has no names");
+  // A PDF writes in its own face, cut to the sheets' texts and the usual
+  // characters of names; a name it lacks is refused here, not half a class
+  // later. --printer, png and svg write in the system's fonts.
+  const bool writes_pdf =
+      !options.to_printer && (options.format.empty() || options.format == "pdf");
+  if (options.write_names && writes_pdf) {
+    for (const ClassListName& name : names) {
+      if (const auto missing = PdfMissingCharacter(EmbeddedPdfFont(), name.name)) {
+        throw UsageError("--class " + path + ": " +
+                         messages::NameNotInPdfFace(name.line, name.name, *missing));
+      }
+    }
   }
+  options.class_names.emplace();
+  for (ClassListName& name : names) options.class_names->push_back(std::move(name.name));
 }
 
 SheetRecipe RecipeOf(const Options& options, uint32_t seed) {

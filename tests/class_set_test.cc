@@ -240,6 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"empty", "", {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// For a message about one name: its line as the teacher's editor counts
+// them, blank lines too.
+TEST(ReadClassList, EachNameWithItsLine) {
+  const std::vector<ClassListName> names =
+      ReadClassListLines("\xEF\xBB\xBF" "あおい\r\n\r\n  \n 山田 花子 \n");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].name, "あおい");
+  EXPECT_EQ(names[0].line, 1);
+  EXPECT_EQ(names[1].name, "山田 花子");
+  EXPECT_EQ(names[1].line, 4);
+}
+
 TEST(ReadClassList, RefusesWhatIsNoNameNamingItsLine) {
   EXPECT_THAT(test::MessageOf([] { ReadClassList("あおい\n\nB\xFFob\n"); }), HasSubstr("line 3"));
   EXPECT_THAT(test::MessageOf([] { ReadClassList("a\x01" "b\n"); }), HasSubstr("line 1"));

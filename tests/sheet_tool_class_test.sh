@@ -124,6 +124,14 @@ check "--class - reads standard input" grep -qx 'text [0-9]* [0-9]* たろう' "
 run --class-size 3 --seed 1 --write-names --format ops
 check "--class-size numbers the children" grep -qx 'text [0-9]* [0-9]* 3' "$work/out"
 
+# A PDF writes names in its own face; one that lacks a name's character is
+# refused (below), while SVG writes it in the system's fonts.
+printf 'あおい\n\n半田 はな\n' >"$work/kanji.txt"
+run --class "$work/kanji.txt" --seed 1 --write-names --format svg -o "$work/kanji.svg"
+check "a name in kanji: SVG writes it" grep -qF '半田 はな' "$work/kanji-2.svg"
+run --class "$work/kanji.txt" --seed 1 --format pdf -o "$work/kanji.pdf"
+check "a name in kanji: a PDF without --write-names is written" test "$status" -eq 0
+
 for i in $(seq 1 200); do echo "せいと$i"; done >"$work/200.txt"
 run --class "$work/200.txt" --answers --format pdf -o "$work/200.pdf"
 check "200 children: 400 pages" test "$(pdfinfo "$work/200.pdf" | sed -n 's/^Pages: *//p')" = 400
@@ -132,6 +140,7 @@ check "200 children: 400 pages" test "$(pdfinfo "$work/200.pdf" | sed -n 's/^Pag
 
 printf 'あおい\n\xFF\xFE\n' >"$work/bad.txt"
 printf '\n  \n' >"$work/empty.txt"
+printf '\xF0\x9F\x8C\xB8 さくら\n' >"$work/emoji.txt"
 while IFS='|' read -r what says args; do
   # shellcheck disable=SC2086
   run $args -o "$work/refused.pdf"
@@ -147,6 +156,8 @@ a class of sheets|one sheet a child|--class-size 3 --sheets 2
 no class size|expected a whole number from 1 to 1000|--class-size 0
 too big a class|expected a whole number from 1 to 1000|--class-size 1001
 names without a class|only with --class|--write-names
+a name the PDF's face lacks|line 3 of the class list, '半田 はな': the PDF's face has no '田' (U+7530)|--class $work/kanji.txt --write-names
+an emoji in a PDF|'🌸' (U+1F338); write names in kana, Latin letters or digits, or use --format svg or png|--class $work/emoji.txt --write-names --format pdf
 no clocks|at least one clock|--class-size 3 --rows 0
 a code and a class|without --class|--reprint $code --class-size 2
 a code and its options|the code holds|--reprint $code --rows 5

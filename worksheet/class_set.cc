@@ -1,6 +1,7 @@
 #include "worksheet/class_set.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/errors.h"
 #include "worksheet/reprint_code.h"
@@ -144,8 +145,14 @@ void ForEachClassSetText(const std::function<void(const std::string&)>& take) {
 }
 
 std::vector<std::string> ReadClassList(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<std::string> names;
+  for (ClassListName& name : ReadClassListLines(text)) names.push_back(std::move(name.name));
+  return names;
+}
+
+std::vector<ClassListName> ReadClassListLines(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<ClassListName> names;
   int32_t line_number = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -161,7 +168,7 @@ std::vector<std::string> ReadClassList(std::string_view text) {
     if (names.size() == kMaxClassSize) {
       throw Error("a class list holds at most " + std::to_string(kMaxClassSize) + " names");
     }
-    names.emplace_back(name);
+    names.push_back({std::string(name), line_number});
   }
   return names;
 }

@@ -72,11 +72,20 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
 // control character, and for a list of more than kMaxClassSize names.
 std::vector<std::string> ReadClassList(std::string_view text);
 
+// ReadClassList's names, each with the line it is on (from 1, blank lines
+// counted), for a message about one of them.
+struct ClassListName {
+  std::string name;
+  int32_t line = 0;
+};
+std::vector<ClassListName> ReadClassListLines(std::string_view text);
+
 // Every text a class set writes that no other sheet does, for the faces
 // cut to what the sheets write: a key's code with its label, and what a
 // child's name is usually written in at school (kana, the Latin letters and
-// digits of class numbers). A name in other characters (kanji) is still
-// written; only a face cut to this list lacks it.
+// digits of class numbers). A name in other characters (kanji) is written
+// where the system's fonts write it; a PDF, whose face is cut to this list,
+// refuses it rather than show boxes.
 void ForEachClassSetText(const std::function<void(const std::string&)>& take);
 
 }  // namespace quorrin
