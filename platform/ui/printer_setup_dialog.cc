@@ -9,10 +9,8 @@ bool TPrinterSetupDialog::Execute() {
   // system has no default printer.
   PrinterChoice choice = CurrentPrinterChoice();
   if (!RunDialog(choice)) return false;
-  Accept(choice);
+  ChoosePrinter(choice);
   return true;
 }
-
-void TPrinterSetupDialog::Accept(const PrinterChoice& choice) { ChoosePrinter(choice); }
 
 }  // namespace quorrin

@@ -21,14 +21,9 @@ class TPrinterSetupDialog : public TComponent {
 
  private:
   // The toolkit's half: the system's dialog, opened on `choice`, modal to
-  // the whole program. OK puts what the user chose into `choice` and gives
-  // true; Cancel leaves it and gives false. Where a dialog cannot hold the
-  // handler that opened it (a browser), it gives false at once and its OK
-  // calls Accept.
+  // the whole program, returning when it closes. OK puts what the user
+  // chose into `choice` and gives true; Cancel leaves it and gives false.
   bool RunDialog(PrinterChoice& choice);
-
-  // What OK does: `choice` becomes the printer of the next sheets.
-  void Accept(const PrinterChoice& choice);
 };
 
 }  // namespace quorrin

@@ -15,6 +15,10 @@ void quorrin_after_next_frame(int32_t id);
 int32_t quorrin_start_timer(int32_t delay_ms, int32_t interval_ms, int32_t id);
 void quorrin_stop_timer(int32_t id);
 
+// Gives 1 once `dialog` closes with OK, 0 otherwise; the caller's stack
+// waits meanwhile (the page's program is linked with ASYNCIFY).
+int32_t quorrin_wait_for_close(emscripten::EM_VAL dialog);
+
 void quorrin_beep();
 int32_t quorrin_decimal_separator();
 

@@ -34,6 +34,18 @@ mergeInto(LibraryManager.library, {
     return id;
   },
 
+  // Waits, with the program's stack put aside, until the modal `dialog`
+  // closes; gives 1 when it closed with OK.
+  quorrin_wait_for_close__deps: ['$Emval'],
+  quorrin_wait_for_close: function(dialog) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var element = Emval.toValue(dialog);
+      element.addEventListener('close', function() {
+        wakeUp(element.returnValue === 'ok' ? 1 : 0);
+      }, {once: true});
+    });
+  },
+
   quorrin_stop_timer: function(id) {
     var timers = Module.quorrinTimers || {};
     clearTimeout(timers[id]);

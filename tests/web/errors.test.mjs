@@ -87,3 +87,25 @@ test('OK in the setup dialog keeps the choice for the next opening', async () =>
     await page.context().close();
   }
 });
+
+// The handler that opened the dialog waits for it, as on the desktop: no
+// busy pointer over the dialog meanwhile, and once OK has closed it the
+// handler ends, so that the next sheet prints at once on the new paper.
+test('the setup dialog holds its handler until OK, without the busy pointer', async () => {
+  const page = await desktopPage(session);
+  try {
+    await page.click('#Button2');
+    await page.waitForSelector('dialog#PrinterSetupDialog1[open]');
+    const busy = () => document.documentElement.classList.contains('quorrin-busy');
+    assert.equal(await page.evaluate(busy), false);
+    await page.selectOption('#PrinterSetupDialog1 select[name=paper]', 'B4 (JIS)');
+    await page.click('#PrinterSetupDialog1-ok');
+    await page.waitForSelector('dialog#PrinterSetupDialog1', { state: 'detached' });
+    await clickAndPrint(page);
+    const sheet = await page.evaluate(() => ({ ...document.getElementById('quorrin-sheet').dataset }));
+    assert.deepEqual(sheet, { paper: 'b4', orientation: 'portrait', pages: '1' });
+    assert.equal(await page.evaluate(busy), false);
+  } finally {
+    await page.context().close();
+  }
+});

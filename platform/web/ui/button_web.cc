@@ -35,8 +35,11 @@ std::unique_ptr<TControl::Peer> TButton::NewPeer(TForm& form, TButton& button,
     if (state->click_pending) return;
     state->click_pending = true;
     auto busy = std::make_shared<BusyCursor>();
-    web::AfterNextFrame([&button, state, busy] {
+    web::AfterNextFrame([&button, state, busy]() mutable {
       state->click_pending = false;
+      // Painted; a handler that takes long shows its own, and one that
+      // waits for a dialog shows none over it.
+      busy.reset();
       button.Clicked();
     });
   });

@@ -1,5 +1,6 @@
 #include "platform/paper.h"
 #include "platform/ui/printer_setup_dialog.h"
+#include "platform/web/browser_calls_web.h"
 #include "platform/web/ui/dom_web.h"
 
 namespace quorrin {
@@ -35,29 +36,24 @@ val NewDialog(const std::string& id, const PrinterChoice& choice) {
 
 }  // namespace
 
-// Modal: the page behind it is inert until it closes. A browser cannot hold
-// the handler while it is open, so this gives false at once; OK then makes
-// the choice current through Accept, and Cancel, Esc or closing it changes
-// nothing.
+// Modal: the page behind it is inert until it closes, and the handler that
+// opened it waits for it. Cancel, Esc or closing it changes nothing.
 bool TPrinterSetupDialog::RunDialog(PrinterChoice& choice) {
   const val existing = web::ElementById(Name());
   if (!existing.isNull()) existing.call<void>("remove");
   val dialog = NewDialog(Name(), choice);
   web::Document()["body"].call<void>("appendChild", dialog);
-  web::Listen(dialog, "close", [this, dialog, choice](val) mutable {
-    const bool accepted = dialog["returnValue"].as<std::string>() == "ok";
-    const val form = dialog.call<val>("querySelector", std::string("form"));
-    const std::string paper = form["paper"]["value"].as<std::string>();
-    const std::string turned = form["orientation"]["value"].as<std::string>();
-    dialog.call<void>("remove");
-    if (!accepted) return;
-    choice.paper_name = paper;
-    choice.orientation =
-        turned == "landscape" ? PageOrientation::kLandscape : PageOrientation::kPortrait;
-    Accept(choice);
-  });
   dialog.call<void>("showModal");
-  return false;
+  const bool accepted = quorrin_wait_for_close(dialog.as_handle()) != 0;
+  const val form = dialog.call<val>("querySelector", std::string("form"));
+  const std::string paper = form["paper"]["value"].as<std::string>();
+  const std::string turned = form["orientation"]["value"].as<std::string>();
+  dialog.call<void>("remove");
+  if (!accepted) return false;
+  choice.paper_name = paper;
+  choice.orientation =
+      turned == "landscape" ? PageOrientation::kLandscape : PageOrientation::kPortrait;
+  return true;
 }
 
 }  // namespace quorrin
