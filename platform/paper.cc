@@ -36,6 +36,12 @@ std::optional<PaperSize> FindPaper(std::string_view name) {
   return std::nullopt;
 }
 
+TenthMmSize PaperTenthMm(PaperSize paper, bool landscape) {
+  const Paper& size = PaperOf(paper);
+  if (landscape) return {size.height_tenth_mm, size.width_tenth_mm};
+  return {size.width_tenth_mm, size.height_tenth_mm};
+}
+
 int32_t PointsFromTenthMm(int32_t tenth_mm) { return (tenth_mm * 72 + 127) / 254; }
 
 PageArea PaperArea(PaperSize paper, int32_t dpi, bool landscape) {

@@ -28,6 +28,15 @@ struct Paper {
   int32_t height_milli_inches;
 };
 
+// A paper's true size in tenths of a millimetre as it lies on the page:
+// width and height swap for landscape.
+struct TenthMmSize {
+  int32_t width;
+  int32_t height;
+  bool operator==(const TenthMmSize&) const = default;
+};
+TenthMmSize PaperTenthMm(PaperSize paper, bool landscape);
+
 // Tenths of a millimetre in points (1 pt is 254/72 tenths), rounded half
 // up, for sizes, which are never negative: A4's 2100 x 2970 is 595 x 842.
 int32_t PointsFromTenthMm(int32_t tenth_mm);

@@ -47,6 +47,12 @@ TEST(PaperTest, TenthsOfAMillimetreRoundToTheNearestPoint) {
   for (const auto& c : cases) EXPECT_EQ(PointsFromTenthMm(c.tenth_mm), c.points) << c.tenth_mm;
 }
 
+TEST(PaperTest, LandscapeTurnsThePaperNotItsSize) {
+  EXPECT_EQ(PaperTenthMm(PaperSize::kA4, false), (TenthMmSize{2100, 2970}));
+  EXPECT_EQ(PaperTenthMm(PaperSize::kA4, true), (TenthMmSize{2970, 2100}));
+  EXPECT_EQ(PaperTenthMm(PaperSize::kLetter, true), (TenthMmSize{2794, 2159}));
+}
+
 TEST(PaperTest, NamesFindTheirPaperBothWays) {
   for (const Paper& paper : Papers()) {
     EXPECT_EQ(FindPaper(paper.key), paper.size) << paper.key;
