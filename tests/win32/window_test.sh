@@ -328,8 +328,9 @@ a_sheet() {
 
 a_second_click_while_printing() {
   # The second click is taken while the first job is under way, when the
-  # printer lets waiting messages through.
-  press 作成 --repeat 2 --delay 30
+  # printer lets waiting messages through. A sheet under Wine can be made
+  # in under 30 ms, so the clicks are 5 ms apart.
+  press 作成 --repeat 2 --delay 5
   expect_box "現在印刷中です."
   expect_new_job "two clicks"
   "$here/check_printed_sheet.sh" "$(last_job)" || fail "the sheet printed under a second click, above"
