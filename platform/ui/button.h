@@ -21,6 +21,7 @@ class TButton : public TControl {
   void SetCaption(std::string_view caption);
 
   void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
+  const TNotifyEvent& OnClick() const { return on_click_; }
   // Acts as a click by the user would.
   void Click();
   // For the toolkit, when the user has clicked: runs OnClick as a handler.

@@ -5,13 +5,15 @@
 
 #include <string>
 
-#include "app/Unit1.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/paper.h"
 #include "platform/pdf_printer.h"
 #include "platform/string_sink.h"
+#include "platform/ui/application.h"
 #include "platform/ui/application_printer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/form.h"
 #include "platform/web/browser_printer_web.h"
 #include "platform/web/ui/command_web.h"
 
@@ -27,6 +29,17 @@ FilePage ChosenPage() {
   const PrinterChoice choice = CurrentPrinterChoice();
   const PaperSize paper = FindPaper(choice.paper_name).value_or(PaperSize::kA4);
   return PaperPage(paper, kBrowserDpi, choice.orientation == PageOrientation::kLandscape);
+}
+
+// The handler of the main window's 作成, Button1, run as a handler rather
+// than as a click, so that its failure reaches the save command whole
+// instead of the error box alone.
+TNotifyEvent SheetCommand() {
+  TForm* const form = Application->MainForm();
+  const auto* const button =
+      form == nullptr ? nullptr : dynamic_cast<const TButton*>(form->FindComponent("Button1"));
+  if (button == nullptr || !button->OnClick()) throw Error("the window has no Button1 to run");
+  return button->OnClick();
 }
 
 // Puts the application printer back however the sheet ends.
@@ -45,10 +58,11 @@ val SavePdf() {
   web::RunCommand([&sink] {
     // One job at a time, as 作成 refuses a second while the first is open.
     if (ApplicationPrinter().Printing()) throw PrinterError(messages::kPrinting);
+    const TNotifyEvent make_sheet = SheetCommand();
     PdfPrinter pdf(sink, ChosenPage());
     {
       const PrinterInPlace in_place(pdf);
-      Form1->Button1Click(nullptr);
+      make_sheet(nullptr);
     }
     pdf.Finish();
   });
