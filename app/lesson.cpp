@@ -106,8 +106,8 @@ void PrintChosenLesson(Printer& printer, const WorksheetSettings& settings,
   };
   // The class's seed is a reading of the program's own seed counter.
   times.random().ReseedRandom();
-  const std::vector<uint32_t> seeds = ClassSeeds(
-      times.random().seed(), static_cast<int32_t>(names.size()), class_settings, plan);
+  const std::vector<uint32_t> seeds =
+      ClassSeeds(times.random().seed(), static_cast<int32_t>(names.size()), class_settings, plan);
   SheetRecipe recipe = PageRecipe(printer);
   recipe.rows = class_settings.rows;
   recipe.cols = class_settings.cols;

@@ -29,8 +29,10 @@ static int picture_index(const char* name) {
 static void load_pictures(const char* dir) {
   char path[4096];
   for (int i = 0; i < 13; ++i) {
-    if (i < 12) snprintf(path, sizeof path, "%s/numeral-%d.png", dir, i + 1);
-    else snprintf(path, sizeof path, "%s/name.png", dir);
+    if (i < 12)
+      snprintf(path, sizeof path, "%s/numeral-%d.png", dir, i + 1);
+    else
+      snprintf(path, sizeof path, "%s/name.png", dir);
     cairo_surface_t* image = cairo_image_surface_create_from_png(path);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
       fprintf(stderr, "cannot read %s\n", path);
@@ -45,8 +47,8 @@ static void load_pictures(const char* dir) {
         fseek(f, 0, SEEK_SET);
         unsigned char* data = malloc((size_t)size);
         if (fread(data, 1, (size_t)size, f) == (size_t)size) {
-          cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, data, (unsigned long)size,
-                                      free, data);
+          cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, data, (unsigned long)size, free,
+                                      data);
         }
         fclose(f);
       }
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
   load_pictures(argv[2]);
   double dpi = atof(argv[3]);
   double scale = 72.0 / dpi;
-  cairo_surface_t* pdf = cairo_pdf_surface_create(argv[8], atof(argv[4]) * scale,
-                                                  atof(argv[5]) * scale);
+  cairo_surface_t* pdf =
+      cairo_pdf_surface_create(argv[8], atof(argv[4]) * scale, atof(argv[5]) * scale);
   cairo_t* cr = cairo_create(pdf);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, atof(argv[6]) + 0.5, atof(argv[7]) + 0.5);
@@ -115,8 +117,10 @@ int main(int argc, char** argv) {
       int n = 0, used;
       cairo_new_path(cr);
       while (sscanf(p, "%lf %lf%n", &px, &py, &used) == 2) {
-        if (n++ == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (n++ == 0)
+          cairo_move_to(cr, px, py);
+        else
+          cairo_line_to(cr, px, py);
         p += used;
       }
       cairo_close_path(cr);

@@ -40,8 +40,7 @@ ExitStatus WritePageFiles(const Options& options, const char* default_path, cons
   const BuiltinPictures pictures;
   try {
     PagePrinter printer(output, RequestedPage(options));
-    const ExitStatus status =
-        Close(output, RunSheets(options, printer, pictures));
+    const ExitStatus status = Close(output, RunSheets(options, printer, pictures));
     if (status == ExitStatus::kDone && printer.pages() > 0) SayWhere(output, printer.pages(), what);
     return status;
   } catch (const std::exception& failure) {

@@ -68,8 +68,8 @@ ExitStatus RunHelper() {
     execv(place.c_str(), argv.data());
     if (errno != ENOENT) failure = errno;
   }
-  std::cerr << "quorrin-sheet: cannot run " << places.back() << ", which writes PNG and prints: "
-            << std::strerror(failure) << '\n';
+  std::cerr << "quorrin-sheet: cannot run " << places.back()
+            << ", which writes PNG and prints: " << std::strerror(failure) << '\n';
   return ExitStatus::kSheetFailed;
 }
 

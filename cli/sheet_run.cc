@@ -48,8 +48,8 @@ ExitStatus RunClassSet(const Options& options, Printer& printer, const BuiltinPi
     } else {
       const std::vector<std::string>& names = *options.class_names;
       const uint32_t class_seed = options.seed ? *options.seed : ReadSystemSeedCounter();
-      const std::vector<uint32_t> seeds = ClassSeeds(
-          class_seed, static_cast<int32_t>(names.size()), settings, options.lesson);
+      const std::vector<uint32_t> seeds =
+          ClassSeeds(class_seed, static_cast<int32_t>(names.size()), settings, options.lesson);
       for (size_t i = 0; i < names.size(); ++i) {
         sheets.push_back({.seed = seeds[i],
                           .name = options.write_names ? names[i] : std::string(),

@@ -62,9 +62,7 @@ class BrowserPrinter final : public SystemPrinter {
   // Told when a command opens its first job, so that the page can let the
   // last print go before a new one is drawn: two of a big sheet's display
   // lists at once are some 100 MB.
-  void SetPrintStartListener(PrintStartListener listener) {
-    on_print_start_ = std::move(listener);
-  }
+  void SetPrintStartListener(PrintStartListener listener) { on_print_start_ = std::move(listener); }
   // The paper and orientation; A4 portrait until a choice is made. It has
   // no device: the browser names no printer to a page.
   PrinterChoice CurrentChoice() const override;

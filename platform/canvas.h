@@ -35,7 +35,12 @@ struct Rect {
 
 // 0xRRGGBB. Red and blue tell a clock's two hands apart where a lesson
 // colours them.
-enum class Color : uint32_t { kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF };
+enum class Color : uint32_t {
+  kBlack = 0x000000,
+  kWhite = 0xFFFFFF,
+  kRed = 0xFF0000,
+  kBlue = 0x0000FF
+};
 
 enum class BrushStyle { kSolid };
 

@@ -23,8 +23,10 @@ struct ColorWord {
   Color color;
   std::string_view word;
 };
-constexpr ColorWord kColorWords[] = {
-    {Color::kBlack, "black"}, {Color::kWhite, "white"}, {Color::kRed, "red"}, {Color::kBlue, "blue"}};
+constexpr ColorWord kColorWords[] = {{Color::kBlack, "black"},
+                                     {Color::kWhite, "white"},
+                                     {Color::kRed, "red"},
+                                     {Color::kBlue, "blue"}};
 
 std::string_view ColorName(Color color) {
   for (const ColorWord& c : kColorWords) {

@@ -88,8 +88,8 @@ using PictureFinder = std::function<const Graphic*(std::string_view)>;
 struct ClockAsk {
   std::string_view kind;  // read, after, before or until
   int32_t minutes = 0;
-  int32_t hour = 0;         // 0 to 11, or 0 to 23 with a half of the day
-  int32_t minute = 0;       // 0 to 59
+  int32_t hour = 0;       // 0 to 11, or 0 to 23 with a half of the day
+  int32_t minute = 0;     // 0 to 59
   std::string_view half;  // "am", "pm", or "" for none
 };
 

@@ -110,8 +110,8 @@ inline std::string PngTooManyPixels(std::string_view name, int64_t max_pixels, i
 
 // A page whose pixels do not fit in memory.
 inline std::string NoMemoryForPage(int width, int height) {
-  return "not enough memory for a page of " + std::to_string(width) + "x" +
-         std::to_string(height) + " pixels";
+  return "not enough memory for a page of " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels";
 }
 
 // The command line. `option` is the option as written before any "=",

@@ -21,8 +21,8 @@ void PutPdfRational(std::string& out, int64_t numerator, int64_t denominator, in
   // In unsigned magnitudes, so that no step overflows for the page sizes a
   // sheet has (numerators below 2^63 / 10^decimals).
   const bool negative = numerator < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(numerator)
-                                : static_cast<uint64_t>(numerator);
+  uint64_t magnitude =
+      negative ? 0 - static_cast<uint64_t>(numerator) : static_cast<uint64_t>(numerator);
   const uint64_t den = static_cast<uint64_t>(denominator);
   uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
@@ -127,7 +127,8 @@ void PdfDocument::Finish(int root) {
   for (const uint64_t offset : offsets_) {
     if (offset == 0) throw std::logic_error("a PDF object was reserved but not written");
     char entry[32];
-    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offset));
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                  static_cast<unsigned long long>(offset));
     out += entry;
   }
   out += "trailer\n<< /Size ";

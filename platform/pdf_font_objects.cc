@@ -40,7 +40,11 @@ void PutGlyphId(std::string& out, uint16_t id) {
 char32_t NextCharacter(std::string_view text, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
   const uint8_t first = byte(i);
-  int length = first < 0x80 ? 1 : (first >> 5) == 6 ? 2 : (first >> 4) == 14 ? 3 : (first >> 3) == 30 ? 4 : 0;
+  int length = first < 0x80         ? 1
+               : (first >> 5) == 6  ? 2
+               : (first >> 4) == 14 ? 3
+               : (first >> 3) == 30 ? 4
+                                    : 0;
   if (length == 1) {
     ++i;
     return first;
@@ -132,7 +136,8 @@ PdfFontObjects WritePdfFont(PdfDocument& document, const PdfFontData& font, int 
             [](const PdfGlyph& a, const PdfGlyph& b) { return a.id < b.id; });
   body = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont ";
   PutName(body, font.base_name);
-  body += " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
+  body +=
+      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
   PutPdfInteger(body, descriptor);
   body += " 0 R /DW ";
   PutPdfInteger(body, font.notdef_width);

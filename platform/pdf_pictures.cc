@@ -1,8 +1,8 @@
 #include "platform/pdf_pictures.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
 
 #include "platform/jpeg_graphic.h"
@@ -32,12 +32,13 @@ uint32_t RgbAt(const RgbImage& pixels, size_t index) {
 }
 
 PdfImage RgbImageObject(const RgbImage& pixels) {
-  const size_t bytes = size_t{3} * static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height);
+  const size_t bytes =
+      size_t{3} * static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height);
   PdfImage image;
-  image.dictionary = ImageHead(pixels) +
-                     " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode >>";
-  image.data = Deflate(
-      std::string_view(reinterpret_cast<const char*>(pixels.pixels.data()), bytes), kPictureLevel);
+  image.dictionary =
+      ImageHead(pixels) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode >>";
+  image.data = Deflate(std::string_view(reinterpret_cast<const char*>(pixels.pixels.data()), bytes),
+                       kPictureLevel);
   return image;
 }
 
@@ -54,8 +55,8 @@ int JpegComponents(std::span<const uint8_t> file) {
     }
     const size_t length = (size_t{file[i + 2]} << 8) | file[i + 3];
     // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) return i + 9 < file.size() ? file[i + 9] : 0;
     if (marker == 0xDA || length < 2) return 0;  // scan data before any frame
     i += 2 + length;
@@ -69,8 +70,10 @@ PdfImage MakePdfImage(const Graphic& graphic, const RgbImage& pixels) {
     const int components = JpegComponents(file);
     if (components == 1 || components == 3) {
       PdfImage image;
-      image.dictionary = ImageHead(pixels) + (components == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") +
-                         " /BitsPerComponent 8 /Filter /DCTDecode >>";
+      image.dictionary =
+          ImageHead(pixels) +
+          (components == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") +
+          " /BitsPerComponent 8 /Filter /DCTDecode >>";
       image.data.assign(reinterpret_cast<const char*>(file.data()), file.size());
       return image;
     }
@@ -104,7 +107,8 @@ PdfImage MakePdfImage(const Graphic& graphic, const RgbImage& pixels) {
   uint8_t last_index = 0;
   for (int32_t y = 0; y < pixels.height; ++y) {
     for (int32_t x = 0; x < pixels.width; ++x) {
-      const size_t pixel = static_cast<size_t>(y) * static_cast<size_t>(pixels.width) + static_cast<size_t>(x);
+      const size_t pixel =
+          static_cast<size_t>(y) * static_cast<size_t>(pixels.width) + static_cast<size_t>(x);
       const uint32_t rgb = RgbAt(pixels, pixel);
       if (rgb != last_rgb) {
         last_rgb = rgb;

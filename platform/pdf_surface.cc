@@ -53,14 +53,12 @@ PdfResources::PdfResources(PdfDocument& document)
     : document_(document), dictionary_(document.Reserve()) {}
 
 const std::string* PdfResources::PictureName(const Graphic& graphic) {
-  const Picture* picture =
-      pictures_.Get(graphic, [this](const Graphic& g, const RgbImage& pixels) {
-        Picture made{.name = "Im" + std::to_string(named_.size() + 1),
-                     .object = document_.Reserve()};
-        unwritten_.emplace_back(made.object, MakePdfImage(g, pixels));
-        named_.push_back(made);
-        return made;
-      });
+  const Picture* picture = pictures_.Get(graphic, [this](const Graphic& g, const RgbImage& pixels) {
+    Picture made{.name = "Im" + std::to_string(named_.size() + 1), .object = document_.Reserve()};
+    unwritten_.emplace_back(made.object, MakePdfImage(g, pixels));
+    named_.push_back(made);
+    return made;
+  });
   return picture == nullptr ? nullptr : &picture->name;
 }
 
@@ -103,8 +101,8 @@ void PdfResources::Finish() {
 PdfSurface::PdfSurface(PdfDocument& document, PdfResources& resources, const FilePage& page)
     : document_(document),
       resources_(resources),
-      sheet_width_(SheetPoints(page.paper.width, int64_t{page.printable.left} + page.printable.width,
-                               page.dpi)),
+      sheet_width_(SheetPoints(page.paper.width,
+                               int64_t{page.printable.left} + page.printable.width, page.dpi)),
       sheet_height_(SheetPoints(page.paper.height,
                                 int64_t{page.printable.top} + page.printable.height, page.dpi)),
       contents_(document.Reserve()),
@@ -126,10 +124,10 @@ PdfSurface::PdfSurface(PdfDocument& document, PdfResources& resources, const Fil
   out_ += ' ';
   PutPdfRational(out_, (int64_t{page.printable.left} * 2 + 1) * kPointsPerInch, scale_den);
   out_ += ' ';
-  PutPdfRational(out_,
-                 int64_t{sheet_height_} * scale_den -
-                     (int64_t{page.printable.top} * 2 + 1) * kPointsPerInch,
-                 scale_den);
+  PutPdfRational(
+      out_,
+      int64_t{sheet_height_} * scale_den - (int64_t{page.printable.top} * 2 + 1) * kPointsPerInch,
+      scale_den);
   out_ += " cm\n-0.5 -0.5 ";
   PutPdfInteger(out_, page.printable.width);
   out_ += ' ';

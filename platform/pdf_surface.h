@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/paper.h"
 #include "platform/painting_surface.h"
+#include "platform/paper.h"
 #include "platform/pdf_deflate.h"
 #include "platform/pdf_document.h"
 #include "platform/pdf_pictures.h"
@@ -109,8 +109,8 @@ class PdfSurface final : public PaintingSurface {
   int contents_;
   int length_;
   Deflater deflater_;
-  std::string out_;         // drawing not yet deflated
-  std::string deflated_;    // not yet put into the document
+  std::string out_;       // drawing not yet deflated
+  std::string deflated_;  // not yet put into the document
   uint64_t stream_bytes_ = 0;
   bool ended_ = false;
   bool path_open_ = false;

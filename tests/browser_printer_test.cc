@@ -37,9 +37,8 @@ TEST(BrowserPrinterTest, ThePageIsTheChosenPaperLessTheUnprintableEdge) {
   BrowserPrinter& printer = printed.printer;
   EXPECT_EQ(printer.PageWidth(), 4760);
   EXPECT_EQ(printer.PageHeight(), 6814);
-  EXPECT_EQ(printer.CurrentChoice(), (PrinterChoice{.paper_name = "A4",
-                                                    .paper_width_pt = 595,
-                                                    .paper_height_pt = 842}));
+  EXPECT_EQ(printer.CurrentChoice(),
+            (PrinterChoice{.paper_name = "A4", .paper_width_pt = 595, .paper_height_pt = 842}));
 
   PrinterChoice choice = printer.CurrentChoice();
   choice.paper_name = "B5 (JIS)";
@@ -113,8 +112,7 @@ TEST(BrowserPrinterTest, ACommandsPagesAreOnePrintOfTheSheetToolsPages) {
       PrintWorksheet(recorder, kTwoByTwo, pictures.sheet(), again);
   std::string expected_list = FormatDisplayList(recorder.Take(), pictures.namer());
   for (size_t i = 0; i < shown.size(); ++i) {
-    AppendTimeRecord(static_cast<int64_t>(i) + 1, {shown[i].hour, shown[i].minute},
-                     expected_list);
+    AppendTimeRecord(static_cast<int64_t>(i) + 1, {shown[i].hour, shown[i].minute}, expected_list);
   }
   PrintAnswerKey(recorder, kTwoByTwo, pictures.sheet(), shown, AnswerStyle::kKana);
   expected_list += FormatDisplayList(recorder.Take(), pictures.namer());
@@ -160,9 +158,7 @@ TEST(BrowserPrinterTest, AFailedJobLeavesNothingAndTheJobsBeforeItPrint) {
 TEST(BrowserPrinterTest, ACommandThatPrintedNothingHandsNothingOver) {
   Printed printed;
   printed.printer.FinishCommand();
-  {
-    PrintJob job(printed.printer);
-  }
+  { PrintJob job(printed.printer); }
   printed.printer.FinishCommand();
   EXPECT_THAT(printed.prints, IsEmpty());
 }

@@ -38,7 +38,8 @@ std::vector<std::vector<std::string>> Pages(const std::vector<std::string>& line
 std::vector<std::string> Texts(const std::vector<std::string>& page) {
   std::vector<std::string> texts;
   for (const std::string& line : page) {
-    if (line.starts_with("text ")) texts.push_back(line.substr(line.find(' ', line.find(' ', 5) + 1) + 1));
+    if (line.starts_with("text "))
+      texts.push_back(line.substr(line.find(' ', line.find(' ', 5) + 1) + 1));
   }
   return texts;
 }
@@ -223,18 +224,20 @@ struct ListCase {
 
 class ClassLists : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(ClassLists, GiveTheirNames) {
-  EXPECT_EQ(ReadClassList(GetParam().text), GetParam().names);
-}
+TEST_P(ClassLists, GiveTheirNames) { EXPECT_EQ(ReadClassList(GetParam().text), GetParam().names); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ClassLists,
     ::testing::Values(
         ListCase{"plain", "あおい\nたろう\n", {"あおい", "たろう"}},
         ListCase{"no_last_newline", "あおい\nたろう", {"あおい", "たろう"}},
-        ListCase{"windows_lines_and_mark", "\xEF\xBB\xBF" "あおい\r\nたろう\r\n", {"あおい", "たろう"}},
+        ListCase{"windows_lines_and_mark",
+                 "\xEF\xBB\xBF"
+                 "あおい\r\nたろう\r\n",
+                 {"あおい", "たろう"}},
         ListCase{"blank_lines", "\n\nあおい\n  \n\t\n\u3000\nたろう\n\n", {"あおい", "たろう"}},
-        ListCase{"spaces_inside_kept", "  山田 花子 \n\u3000佐藤\u3000一郎\u3000\n",
+        ListCase{"spaces_inside_kept",
+                 "  山田 花子 \n\u3000佐藤\u3000一郎\u3000\n",
                  {"山田 花子", "佐藤\u3000一郎"}},
         ListCase{"emoji", "\xF0\x9F\x8C\xB8 さくら\n", {"\xF0\x9F\x8C\xB8 さくら"}},
         ListCase{"empty", "", {}}),
@@ -243,8 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
 // For a message about one name: its line as the teacher's editor counts
 // them, blank lines too.
 TEST(ReadClassList, EachNameWithItsLine) {
-  const std::vector<ClassListName> names =
-      ReadClassListLines("\xEF\xBB\xBF" "あおい\r\n\r\n  \n 山田 花子 \n");
+  const std::vector<ClassListName> names = ReadClassListLines(
+      "\xEF\xBB\xBF"
+      "あおい\r\n\r\n  \n 山田 花子 \n");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].name, "あおい");
   EXPECT_EQ(names[0].line, 1);
@@ -254,7 +258,12 @@ TEST(ReadClassList, EachNameWithItsLine) {
 
 TEST(ReadClassList, RefusesWhatIsNoNameNamingItsLine) {
   EXPECT_THAT(test::MessageOf([] { ReadClassList("あおい\n\nB\xFFob\n"); }), HasSubstr("line 3"));
-  EXPECT_THAT(test::MessageOf([] { ReadClassList("a\x01" "b\n"); }), HasSubstr("line 1"));
+  EXPECT_THAT(test::MessageOf([] {
+                ReadClassList(
+                    "a\x01"
+                    "b\n");
+              }),
+              HasSubstr("line 1"));
   EXPECT_THAT(test::MessageOf([] { ReadClassList("\xE3\x81\n"); }), HasSubstr("line 1"));
   EXPECT_THAT(test::MessageOf([] { ReadClassList("\xED\xA0\x80\n"); }), HasSubstr("line 1"));
   std::string many;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "cli/options.h"
 #include "cli/output_formats.h"
@@ -82,7 +81,8 @@ TEST(OptionsTest, KeysDrawTheHandsAndHowTimesAreWritten) {
   EXPECT_TRUE(o.lesson.answers);
   EXPECT_TRUE(o.lesson.draw_hands);
   EXPECT_EQ(o.lesson.answer_style, AnswerStyle::kKanji);
-  EXPECT_EQ(Parse({"--answer-style=digits", "--draw-hands"}).lesson.answer_style, AnswerStyle::kDigits);
+  EXPECT_EQ(Parse({"--answer-style=digits", "--draw-hands"}).lesson.answer_style,
+            AnswerStyle::kDigits);
   EXPECT_EQ(Parse({"--answers", "--answer-style", "kana"}).lesson.answer_style, AnswerStyle::kKana);
 }
 
@@ -90,8 +90,9 @@ TEST(OptionsTest, EveryPaperByItsName) {
   const struct {
     const char* name;
     PaperSize paper;
-  } kCases[] = {{"a4", PaperSize::kA4},     {"A4", PaperSize::kA4}, {"b5", PaperSize::kB5},
-                {"a3", PaperSize::kA3},     {"b4", PaperSize::kB4}, {"letter", PaperSize::kLetter},
+  } kCases[] = {{"a4", PaperSize::kA4},        {"A4", PaperSize::kA4},
+                {"b5", PaperSize::kB5},        {"a3", PaperSize::kA3},
+                {"b4", PaperSize::kB4},        {"letter", PaperSize::kLetter},
                 {"Letter", PaperSize::kLetter}};
   for (const auto& c : kCases) EXPECT_EQ(Parse({"--paper", c.name}).paper, c.paper) << c.name;
   try {

@@ -146,10 +146,18 @@ TEST(PdfNumbersTest, ExactDecimalsWithNoMoreDigitsThanNeeded) {
     int decimals;
     const char* written;
   } kCases[] = {
-      {3, 2, 6, "1.5"},      {-1, 2, 6, "-0.5"},       {1, 3, 6, "0.333333"},
-      {72, 600, 6, "0.12"},  {-72, 600, 6, "-0.12"},   {2, 3, 6, "0.666667"},
-      {-1, 4000, 3, "0"},    {9999, 10000, 3, "1"},    {4093, 2000, 4, "2.0465"},
-      {0, 7, 6, "0"},        {1509, 1, 6, "1509"},     {-3, 1, 6, "-3"},
+      {3, 2, 6, "1.5"},
+      {-1, 2, 6, "-0.5"},
+      {1, 3, 6, "0.333333"},
+      {72, 600, 6, "0.12"},
+      {-72, 600, 6, "-0.12"},
+      {2, 3, 6, "0.666667"},
+      {-1, 4000, 3, "0"},
+      {9999, 10000, 3, "1"},
+      {4093, 2000, 4, "2.0465"},
+      {0, 7, 6, "0"},
+      {1509, 1, 6, "1509"},
+      {-3, 1, 6, "-3"},
       {int64_t{1} << 40, 1, 6, "1099511627776"},
   };
   for (const auto& c : kCases) {
@@ -179,8 +187,7 @@ TEST(PdfTest, TheFileIsWellFormedAndTheSameEveryTime) {
     if (start == std::string::npos) continue;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(object, m, std::regex("/Length (\\d+)( 0 R)?")));
-    const std::string length =
-        m[2].matched ? pdf.objects.at(std::stoi(m[1])) : std::string(m[1]);
+    const std::string length = m[2].matched ? pdf.objects.at(std::stoi(m[1])) : std::string(m[1]);
     EXPECT_EQ(std::stoull(length), object.rfind("\nendstream") - start - 7) << "object " << n;
   }
 }
@@ -201,7 +208,8 @@ TEST(PdfTest, ThePageIsThePaperInPointsWithThePrintableAreaInPlace) {
   };
   for (const auto& c : kCases) {
     const ReadPdf pdf(Print(c.page, {[](Canvas&) {}}));
-    EXPECT_THAT(pdf.objects.at(pdf.Pages().at(0)), HasSubstr(std::string("/MediaBox ") + c.media_box));
+    EXPECT_THAT(pdf.objects.at(pdf.Pages().at(0)),
+                HasSubstr(std::string("/MediaBox ") + c.media_box));
     const std::string content = pdf.Content(0);
     EXPECT_THAT(content, HasSubstr(c.placement));
     std::string clip = "-0.5 -0.5 " + std::to_string(c.page.printable.width) + " " +
@@ -217,9 +225,9 @@ TEST(PdfTest, LinesWithOnePenMakeOnePathOfIntegerPoints) {
     canvas.LineTo(10, 2);
     canvas.LineTo(10, 20);  // continues: only its end
     canvas.MoveTo(-5, 7);
-    canvas.LineTo(5, 7);    // a new piece of the same path
+    canvas.LineTo(5, 7);  // a new piece of the same path
     canvas.pen().SetWidth(0);
-    canvas.LineTo(6, 8);    // a new pen ends the path; width 0 strokes 1
+    canvas.LineTo(6, 8);  // a new pen ends the path; width 0 strokes 1
   }));
   EXPECT_EQ(drawing, "3 w\n1 2 m 10 2 l\n10 20 l\n-5 7 m 5 7 l\nS\n1 w\n5 7 m 6 8 l\nS\n");
 }
@@ -258,7 +266,8 @@ TEST(PdfTest, TextIsWrittenInItsOwnColour) {
   sink.Commit();
   const std::string file = sink.TakeCommitted();
   const size_t start = file.find("stream\n") + 7;
-  const std::string drawing = Drawing(Inflate(file.substr(start, file.find("\nendstream") - start)));
+  const std::string drawing =
+      Drawing(Inflate(file.substr(start, file.find("\nendstream") - start)));
   EXPECT_EQ(drawing.find("1 0 0 rg\nBT "), 0u) << drawing;
   EXPECT_NE(drawing.find("ET\n0 g\nBT "), std::string::npos) << drawing;
 }
@@ -284,8 +293,8 @@ TEST(PdfTest, EachPictureIsEmbeddedOnceAndFillsItsRectangleFromItsEdges) {
   for (const auto& [n, object] : pdf.objects) {
     if (object.find("/DCTDecode") != std::string::npos) {
       found_jpeg = true;
-      EXPECT_EQ(pdf.Stream(n), std::string(reinterpret_cast<const char*>(jpeg.File().data()),
-                                           jpeg.File().size()));
+      EXPECT_EQ(pdf.Stream(n),
+                std::string(reinterpret_cast<const char*>(jpeg.File().data()), jpeg.File().size()));
       EXPECT_THAT(object, HasSubstr("/Width 276 /Height 109"));
       EXPECT_THAT(object, HasSubstr("/ColorSpace /DeviceRGB"));
     }
@@ -307,7 +316,8 @@ TEST(PdfPicturesTest, PalettesByTheNumberOfColoursAndRowsStartOnAByte) {
        "[/Indexed /DeviceRGB 1 <000000ffffff>] /BitsPerComponent 1",
        "40c0"},  // 010 and 110, each padded to a byte
       {{3, 1, {1, 1, 1, 2, 2, 2, 3, 3, 3}},
-       "[/Indexed /DeviceRGB 2 <010101020202030303>] /BitsPerComponent 2", "18"},
+       "[/Indexed /DeviceRGB 2 <010101020202030303>] /BitsPerComponent 2",
+       "18"},
   };
   for (const auto& c : kCases) {
     const RgbGraphic graphic(c.image);
@@ -324,8 +334,8 @@ TEST(PdfPicturesTest, PalettesByTheNumberOfColoursAndRowsStartOnAByte) {
 }
 
 TEST(PdfPicturesTest, JpegComponentsFromTheFrameHeader) {
-  const std::vector<uint8_t> grey = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11,
-                                     8,    0,    1,    0,    1, 1, 1, 0x11, 0};
+  const std::vector<uint8_t> grey = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0,
+                                     11,   8,    0,    1,    0, 1, 1, 1, 0x11, 0};
   EXPECT_EQ(JpegComponents(grey), 1);
   const std::vector<uint8_t> no_frame = {0xFF, 0xD8, 0xFF, 0xDA, 0, 2};
   EXPECT_EQ(JpegComponents(no_frame), 0);
@@ -335,9 +345,9 @@ TEST(PdfPicturesTest, JpegComponentsFromTheFrameHeader) {
 
 TEST(PdfTest, TextIsTheEmbeddedFaceCentredAndCopiesOutAsItsCharacters) {
   const ReadPdf pdf(Print(kSmallPage, {[](Canvas& canvas) {
-    canvas.font().Set("ＭＳ ゴシック", 20);
-    canvas.TextOut(50, 25, "3じ");
-  }}));
+                            canvas.font().Set("ＭＳ ゴシック", 20);
+                            canvas.TextOut(50, 25, "3じ");
+                          }}));
   const PdfFontData& font = EmbeddedPdfFont();
   const PdfGlyph three = *FindPdfGlyph(font, U'3');
   const PdfGlyph ji = *FindPdfGlyph(font, U'じ');
@@ -347,8 +357,8 @@ TEST(PdfTest, TextIsTheEmbeddedFaceCentredAndCopiesOutAsItsCharacters) {
   std::snprintf(ids, sizeof ids, "<%04x%04x>", three.id, ji.id);
   EXPECT_EQ(Drawing(pdf.Content(0)),
             std::string("BT /F1 20 Tf 1 0 0 -1 35 32.6 Tm ") + ids + " Tj ET\n");
-  const std::string& type0 = pdf.objects.at(ReadPdf::Ref(pdf.objects.at(ReadPdf::Ref(
-      pdf.objects.at(pdf.Pages()[0]), "/Resources")), "/F1"));
+  const std::string& type0 = pdf.objects.at(ReadPdf::Ref(
+      pdf.objects.at(ReadPdf::Ref(pdf.objects.at(pdf.Pages()[0]), "/Resources")), "/F1"));
   EXPECT_THAT(type0, HasSubstr("/Subtype /Type0"));
   EXPECT_THAT(type0, HasSubstr("/Encoding /Identity-H"));
   const std::string to_unicode = pdf.Stream(ReadPdf::Ref(type0, "/ToUnicode"));
@@ -384,9 +394,11 @@ TEST(PdfFontTest, GlyphsOfTextAndWhatTheFaceLacks) {
       {"12:30", 5, 2500, true},
       {"こたえ", 3, 3000, true},
       {"3時半", 3, 2500, true},
-      {"鳥", 1, font.notdef_width, false},             // not in the subset
+      {"鳥", 1, font.notdef_width, false},            // not in the subset
       {"\xE3\x81", 2, 2 * font.notdef_width, false},  // a character cut short: each byte
-      {"\xFF" "1", 2, font.notdef_width + 500, false},  // a byte no UTF-8 starts with
+      {"\xFF"
+       "1",
+       2, font.notdef_width + 500, false},  // a byte no UTF-8 starts with
   };
   for (const auto& c : kCases) {
     const PdfGlyphRun run = PdfGlyphsOf(font, c.text);
@@ -410,9 +422,9 @@ TEST(PdfFontTest, TheFirstCharacterTheFaceLacks) {
       {"こたえ\u3000アオイ Bob 3", std::nullopt},  // what names are usually written in
       {"3時半", std::nullopt},                     // the sheets' own kanji
       {"たろう鳥", U'鳥'},
-      {"\U0001F338 さくら", U'\U0001F338'},      // an emoji, beyond the BMP
-      {"あ\u200Dい鳥", U'\u200D'},               // the first of two, though it shows nothing
-      {"\xE3\x81", U'\uFFFD'},                  // a character cut short
+      {"\U0001F338 さくら", U'\U0001F338'},  // an emoji, beyond the BMP
+      {"あ\u200Dい鳥", U'\u200D'},           // the first of two, though it shows nothing
+      {"\xE3\x81", U'\uFFFD'},               // a character cut short
   };
   for (const auto& c : kCases) EXPECT_EQ(PdfMissingCharacter(font, c.text), c.missing) << c.text;
 }
@@ -475,7 +487,8 @@ class FullSink final : public OutputSink {
  public:
   explicit FullSink(size_t allowed) : allowed_(allowed) {}
   void Write(std::string_view bytes) override {
-    if (written_ + bytes.size() > allowed_) throw Error("cannot write full: No space left on device");
+    if (written_ + bytes.size() > allowed_)
+      throw Error("cannot write full: No space left on device");
     written_ += bytes.size();
   }
   void Commit() override { ++commits; }

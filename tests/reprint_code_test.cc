@@ -62,50 +62,44 @@ SheetRecipe With(void (*change)(SheetRecipe&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     Recipes, RoundTrip,
-    ::testing::Values(
-        RecipeCase{"window", {}},
-        RecipeCase{"all_seed_bits", With([](SheetRecipe& r) { r.seed = 0xFFFFFFFFu; })},
-        RecipeCase{"no_mode", With([](SheetRecipe& r) { r.mode = -1; })},
-        RecipeCase{"mode_0", With([](SheetRecipe& r) { r.mode = 0; })},
-        RecipeCase{"one_clock", With([](SheetRecipe& r) { r.rows = r.cols = 1; })},
-        RecipeCase{"largest_grid",
-                   With([](SheetRecipe& r) {
-                     r.rows = 1;
-                     r.cols = 10000;
-                   })},
-        RecipeCase{"b4_landscape",
-                   With([](SheetRecipe& r) {
-                     r.paper = PaperSize::kB4;
-                     r.landscape = true;
-                   })},
-        RecipeCase{"letter_300dpi",
-                   With([](SheetRecipe& r) {
-                     r.paper = PaperSize::kLetter;
-                     r.dpi = 300;
-                   })},
-        RecipeCase{"dpi_1", With([](SheetRecipe& r) { r.dpi = 1; })},
-        RecipeCase{"dpi_2400", With([](SheetRecipe& r) { r.dpi = 2400; })},
-        RecipeCase{"page_outright",
-                   With([](SheetRecipe& r) {
-                     r.page_width = 4800;
-                     r.page_height = 6600;
-                   })},
-        RecipeCase{"huge_page",
-                   With([](SheetRecipe& r) {
-                     r.page_width = INT32_MAX;
-                     r.page_height = 1;
-                   })},
-        RecipeCase{"lesson",
-                   With([](SheetRecipe& r) {
-                     r.lesson.answers = true;
-                     r.lesson.draw_hands = true;
-                     r.lesson.answer_style = AnswerStyle::kDigits;
-                     r.lesson.face = {.minute_ring = true,
-                                      .hand_colours = true,
-                                      .numerals = NumeralSet::kNone,
-                                      .hands = HandSet::kMinute};
-                     r.lesson.tricky = 100;
-                   })}),
+    ::testing::Values(RecipeCase{"window", {}},
+                      RecipeCase{"all_seed_bits",
+                                 With([](SheetRecipe& r) { r.seed = 0xFFFFFFFFu; })},
+                      RecipeCase{"no_mode", With([](SheetRecipe& r) { r.mode = -1; })},
+                      RecipeCase{"mode_0", With([](SheetRecipe& r) { r.mode = 0; })},
+                      RecipeCase{"one_clock", With([](SheetRecipe& r) { r.rows = r.cols = 1; })},
+                      RecipeCase{"largest_grid", With([](SheetRecipe& r) {
+                                   r.rows = 1;
+                                   r.cols = 10000;
+                                 })},
+                      RecipeCase{"b4_landscape", With([](SheetRecipe& r) {
+                                   r.paper = PaperSize::kB4;
+                                   r.landscape = true;
+                                 })},
+                      RecipeCase{"letter_300dpi", With([](SheetRecipe& r) {
+                                   r.paper = PaperSize::kLetter;
+                                   r.dpi = 300;
+                                 })},
+                      RecipeCase{"dpi_1", With([](SheetRecipe& r) { r.dpi = 1; })},
+                      RecipeCase{"dpi_2400", With([](SheetRecipe& r) { r.dpi = 2400; })},
+                      RecipeCase{"page_outright", With([](SheetRecipe& r) {
+                                   r.page_width = 4800;
+                                   r.page_height = 6600;
+                                 })},
+                      RecipeCase{"huge_page", With([](SheetRecipe& r) {
+                                   r.page_width = INT32_MAX;
+                                   r.page_height = 1;
+                                 })},
+                      RecipeCase{"lesson", With([](SheetRecipe& r) {
+                                   r.lesson.answers = true;
+                                   r.lesson.draw_hands = true;
+                                   r.lesson.answer_style = AnswerStyle::kDigits;
+                                   r.lesson.face = {.minute_ring = true,
+                                                    .hand_colours = true,
+                                                    .numerals = NumeralSet::kNone,
+                                                    .hands = HandSet::kMinute};
+                                   r.lesson.tricky = 100;
+                                 })}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Every value of every choice the lesson table lists comes back, whatever
@@ -121,7 +115,8 @@ TEST(ReprintCode, CarriesEveryValueOfEveryLessonChoice) {
         words.assign(option.words.begin(), option.words.end());
         break;
       case LessonOption::Kind::kNumber:
-        for (int32_t n = option.minimum; n <= option.maximum; ++n) words.push_back(std::to_string(n));
+        for (int32_t n = option.minimum; n <= option.maximum; ++n)
+          words.push_back(std::to_string(n));
         break;
       default:
         words = {std::to_string(option.minimum), std::to_string(option.maximum)};

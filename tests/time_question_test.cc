@@ -1,6 +1,8 @@
 // Sheets that ask for the time after, the time before and the minutes
 // until, and 午前/午後: an oracle of its own, written from what a teacher
 // reads on the page, over thousands of seeded items in every mode and style.
+#include "worksheet/time_question.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@
 #include "worksheet/lesson_sheets.h"
 #include "worksheet/question_page.h"
 #include "worksheet/sheet_geometry.h"
-#include "worksheet/time_question.h"
 
 namespace quorrin {
 namespace {
@@ -192,8 +193,8 @@ TEST_P(QuestionOracleTest, EveryItemIsItsStartAndStepAndSaysSoOnThePage) {
           question = later + (kana ? " までは なんぷん" : "までは何分");
           answer = Duration(ask.minutes, c.style);
         } else {
-          const std::string word = c.ask == Question::kAfter ? (kana ? "あとは" : "後は")
-                                                             : (kana ? "まえは" : "前は");
+          const std::string word =
+              c.ask == Question::kAfter ? (kana ? "あとは" : "後は") : (kana ? "まえは" : "前は");
           question = Duration(ask.minutes, c.style) + (kana ? " " : "") + word;
           answer = later;
         }
@@ -237,24 +238,48 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, QuestionOracleTest,
     testing::Values(
         OracleCase{"AfterTenMinuteKana", 3, Question::kAfter, AnswerStyle::kKana, false, {}, {}},
-        OracleCase{"AfterFiveMinuteHalfCross", 4, Question::kAfter, AnswerStyle::kKana, false,
-                   {}, 50},
-        OracleCase{"AfterAnyMinuteAllCrossKanji", 5, Question::kAfter, AnswerStyle::kKanji,
-                   false, {5, 15, 45, 60, 90}, 100},
-        OracleCase{"BeforeFiveMinuteNoneCross", 4, Question::kBefore, AnswerStyle::kKana, false,
-                   {}, 0},
-        OracleCase{"BeforeAnyMinuteDigitsAmPm", 5, Question::kBefore, AnswerStyle::kDigits, true,
-                   {10, 20, 30}, 30},
-        OracleCase{"UntilTenMinuteKanaAmPm", 3, Question::kUntil, AnswerStyle::kKana, true, {},
-                   70},
-        OracleCase{"UntilHalfHoursKanji", 2, Question::kUntil, AnswerStyle::kKanji, false,
-                   {30, 60, 90}, {}},
-        OracleCase{"UntilLongStepsKanjiAmPm", 4, Question::kUntil, AnswerStyle::kKanji, true,
-                   {45, 80, 135}, 100},
+        OracleCase{
+            "AfterFiveMinuteHalfCross", 4, Question::kAfter, AnswerStyle::kKana, false, {}, 50},
+        OracleCase{"AfterAnyMinuteAllCrossKanji",
+                   5,
+                   Question::kAfter,
+                   AnswerStyle::kKanji,
+                   false,
+                   {5, 15, 45, 60, 90},
+                   100},
+        OracleCase{
+            "BeforeFiveMinuteNoneCross", 4, Question::kBefore, AnswerStyle::kKana, false, {}, 0},
+        OracleCase{"BeforeAnyMinuteDigitsAmPm",
+                   5,
+                   Question::kBefore,
+                   AnswerStyle::kDigits,
+                   true,
+                   {10, 20, 30},
+                   30},
+        OracleCase{"UntilTenMinuteKanaAmPm", 3, Question::kUntil, AnswerStyle::kKana, true, {}, 70},
+        OracleCase{"UntilHalfHoursKanji",
+                   2,
+                   Question::kUntil,
+                   AnswerStyle::kKanji,
+                   false,
+                   {30, 60, 90},
+                   {}},
+        OracleCase{"UntilLongStepsKanjiAmPm",
+                   4,
+                   Question::kUntil,
+                   AnswerStyle::kKanji,
+                   true,
+                   {45, 80, 135},
+                   100},
         OracleCase{"ReadAmPmKana", 5, Question::kRead, AnswerStyle::kKana, true, {}, {}},
         OracleCase{"ReadAmPmKanjiHours", 0, Question::kRead, AnswerStyle::kKanji, true, {}, {}},
-        OracleCase{"AfterWholeHoursAmPm", 0, Question::kAfter, AnswerStyle::kKana, true,
-                   {60, 120, 180}, {}}),
+        OracleCase{"AfterWholeHoursAmPm",
+                   0,
+                   Question::kAfter,
+                   AnswerStyle::kKana,
+                   true,
+                   {60, 120, 180},
+                   {}}),
     test::ByName());
 
 // Noon and midnight: 11:50 in the morning and 20 minutes after is 午後0時10分,
@@ -308,12 +333,12 @@ TEST(QuestionPageTest, NothingLeavesTheClocksSquare) {
         const Point centre = page.RoomCentre(cell);
         EXPECT_LT(page.room().r, g.r);
         EXPECT_EQ(centre.y - page.room().r, cell.y - g.r) << "the top stays";
-        const auto lines = page.QuestionLines({11, 59}, {.question = ask, .step = 719,
-                                                         .part = DayPart::kMorning});
+        const auto lines =
+            page.QuestionLines({11, 59}, {.question = ask, .step = 719, .part = DayPart::kMorning});
         ASSERT_FALSE(lines.empty());
         const int32_t h = page.question_height();
-        const int32_t last_bottom = centre.y + page.room().r + 4 + h / 4 +
-                                    static_cast<int32_t>(lines.size()) * (h + h / 4);
+        const int32_t last_bottom =
+            centre.y + page.room().r + 4 + h / 4 + static_cast<int32_t>(lines.size()) * (h + h / 4);
         EXPECT_LE(last_bottom, cell.y + g.r) << p.rows << "x" << p.cols;
         for (const std::string& line : lines) {
           int32_t half_ems = 0;
@@ -375,10 +400,9 @@ TEST(QuestionOracleTest, MinutesUntilHaveNoHandsToDraw) {
   ProblemTimes times(test::CountingFrom(1));
   LessonPlan plan{.draw_hands = true};
   plan.ask = Question::kUntil;
-  EXPECT_EQ(test::MessageOf([&] {
-              PrintLesson(printer, {}, test::TestPictures().sheet(), times, plan);
-            }),
-            "--ask until asks for minutes, which have no hands to draw (--draw-hands)");
+  EXPECT_EQ(
+      test::MessageOf([&] { PrintLesson(printer, {}, test::TestPictures().sheet(), times, plan); }),
+      "--ask until asks for minutes, which have no hands to draw (--draw-hands)");
   EXPECT_EQ(printer.completed_jobs(), 0);
 }
 

@@ -57,10 +57,9 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
 }
 
 int32_t HalfEmsOf(char32_t c) {
-  const bool joins = (c >= 0x0300 && c <= 0x036F) || c == 0x200B || c == 0x200C ||
-                     c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
-                     (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0000 && c <= 0xE01EF) ||
-                     c == 0x3099 || c == 0x309A;
+  const bool joins = (c >= 0x0300 && c <= 0x036F) || c == 0x200B || c == 0x200C || c == 0x200D ||
+                     (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+                     (c >= 0xE0000 && c <= 0xE01EF) || c == 0x3099 || c == 0x309A;
   if (joins) return 0;
   const bool narrow = c < 0x1100 || (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0x2000 && c <= 0x206F);
   return narrow ? 1 : 2;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "worksheet/reprint_code.h"
 #include "worksheet/lesson_sheets.h"
+#include "worksheet/reprint_code.h"
 
 namespace quorrin {
 namespace {
@@ -83,8 +83,8 @@ std::vector<ProblemTime> SheetTimesFrom(uint32_t seed, const WorksheetSettings& 
   int32_t minute = 0;
   const int64_t clocks = int64_t{settings.rows} * settings.cols;
   for (int64_t k = 1; k <= clocks; ++k) {
-    shown.push_back(times.ChooseProblemTime(static_cast<int32_t>(k), settings.time_mode, minute,
-                                            plan.tricky));
+    shown.push_back(
+        times.ChooseProblemTime(static_cast<int32_t>(k), settings.time_mode, minute, plan.tricky));
   }
   return shown;
 }
@@ -117,8 +117,8 @@ void PrintClassSet(Printer& printer, const WorksheetSettings& settings,
   shown.reserve(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
     ProblemTimes times(SpreadFrom(sheets[i].seed));
-    shown.push_back(PrintLessonSheet(printer, settings, pictures, times, plan,
-                                     {sheets[i].name, {}}, &asked[i]));
+    shown.push_back(PrintLessonSheet(printer, settings, pictures, times, plan, {sheets[i].name, {}},
+                                     &asked[i]));
   }
   if (!plan.answers) return;
   for (size_t i = 0; i < sheets.size(); ++i) {

@@ -151,8 +151,7 @@ void SetLessonChoice(LessonPlan& plan, std::string_view name, std::string_view v
   } else if (name == "minutes") {
     plan.minutes = value.empty() ? std::vector<int32_t>{} : NumberList(*option, value);
   } else if (name == "cross-hour") {
-    plan.cross_hour =
-        value.empty() ? std::nullopt : std::optional<int32_t>(Number(*option, value));
+    plan.cross_hour = value.empty() ? std::nullopt : std::optional<int32_t>(Number(*option, value));
   } else if (name == "am-pm") {
     plan.am_pm = on();
   } else {

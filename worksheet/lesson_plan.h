@@ -36,11 +36,11 @@ struct LessonPlan {
   bool draw_hands = false;  // the draw-the-hands sheet instead of the window's
   AnswerStyle answer_style = AnswerStyle::kKana;  // how written times read
   ClockFace face;
-  int32_t tricky = 0;  // percent of the clocks drawn from the times children misread
-  Question ask = Question::kRead;  // what each clock asks beyond its time
-  std::vector<int32_t> minutes;    // the steps asked for; empty: the time mode's
+  int32_t tricky = 0;                 // percent of the clocks drawn from the times children misread
+  Question ask = Question::kRead;     // what each clock asks beyond its time
+  std::vector<int32_t> minutes;       // the steps asked for; empty: the time mode's
   std::optional<int32_t> cross_hour;  // percent of the items across an hour; none: chance
-  bool am_pm = false;  // each clock in a part of the day, 午前 or 午後
+  bool am_pm = false;                 // each clock in a part of the day, 午前 or 午後
   friend bool operator==(const LessonPlan&, const LessonPlan&) = default;
 };
 

@@ -63,14 +63,13 @@ ClockAsk AskRecord(ProblemTime time, const ClockQuestion& question) {
 // and kept in `asked` for the key.
 std::vector<ProblemTime> PrintQuestionSheet(Printer& printer, const WorksheetSettings& settings,
                                             const SheetPictures& pictures, ProblemTimes& times,
-                                            const LessonPlan& plan,
-                                            const NameSpaceText& name_space,
+                                            const LessonPlan& plan, const NameSpaceText& name_space,
                                             std::vector<ClockQuestion>& asked) {
   // Read as a page's written times are, once when it starts; the geometry
   // fails here as the page would, before any job opens.
   const int32_t mode = settings.time_mode();
-  const SheetGeometry g = ComputeSheetGeometry(printer.PageWidth(), printer.PageHeight(),
-                                               settings.rows, settings.cols);
+  const SheetGeometry g =
+      ComputeSheetGeometry(printer.PageWidth(), printer.PageHeight(), settings.rows, settings.cols);
   const QuestionPage question_page(g, plan, mode, {.draw_hands = plan.draw_hands});
   QuestionChooser chooser(plan, times.random());
   asked.clear();
@@ -89,11 +88,10 @@ std::vector<ProblemTime> PrintQuestionSheet(Printer& printer, const WorksheetSet
     page.hour_hand = !both && plan.face.hands != HandSet::kHour;
     page.minute_hand = !both && plan.face.hands != HandSet::kMinute;
   }
-  const std::vector<ProblemTime> shown = PrintSheetPage(
-      printer, settings, pictures, page, [&](int32_t clock_number, int32_t& minute) {
+  const std::vector<ProblemTime> shown =
+      PrintSheetPage(printer, settings, pictures, page, [&](int32_t clock_number, int32_t& minute) {
         const TimeFilter fits = chooser.BeforeTime(settings.time_mode());
-        return times.ChooseProblemTime(clock_number, settings.time_mode, minute, plan.tricky,
-                                       fits);
+        return times.ChooseProblemTime(clock_number, settings.time_mode, minute, plan.tricky, fits);
       });
   std::vector<ClockTime> listed;
   listed.reserve(shown.size());
@@ -111,8 +109,8 @@ void PrintQuestionKey(Printer& printer, const WorksheetSettings& settings,
   if (asked.size() < shown.size()) {
     throw Error("the answer key has no question for clock " + std::to_string(asked.size() + 1));
   }
-  const SheetGeometry g = ComputeSheetGeometry(printer.PageWidth(), printer.PageHeight(),
-                                               settings.rows, settings.cols);
+  const SheetGeometry g =
+      ComputeSheetGeometry(printer.PageWidth(), printer.PageHeight(), settings.rows, settings.cols);
   const QuestionPage key_page(g, plan, settings.time_mode(),
                               {.key = true, .draw_hands = plan.draw_hands});
   PagePlan key{.answer_word = true,
@@ -146,8 +144,7 @@ std::vector<ProblemTime> PrintDrawHandsSheet(Printer& printer, const WorksheetSe
 
 void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
                     const SheetPictures& pictures, std::span<const ProblemTime> shown,
-                    AnswerStyle style, const ClockFace& face,
-                    const NameSpaceText& name_space) {
+                    AnswerStyle style, const ClockFace& face, const NameSpaceText& name_space) {
   PrintSheetPage(
       printer, settings, pictures,
       {.hour_hand = face.hands != HandSet::kMinute,
@@ -166,8 +163,7 @@ void PrintAnswerKey(Printer& printer, const WorksheetSettings& settings,
 
 std::vector<ProblemTime> PrintLessonSheet(Printer& printer, const WorksheetSettings& settings,
                                           const SheetPictures& pictures, ProblemTimes& times,
-                                          const LessonPlan& plan,
-                                          const NameSpaceText& name_space,
+                                          const LessonPlan& plan, const NameSpaceText& name_space,
                                           std::vector<ClockQuestion>* asked) {
   if (LessonAsks(plan)) {
     std::vector<ClockQuestion> kept;
@@ -175,11 +171,10 @@ std::vector<ProblemTime> PrintLessonSheet(Printer& printer, const WorksheetSetti
                               asked != nullptr ? *asked : kept);
   }
   const std::vector<ProblemTime> shown =
-      plan.draw_hands
-          ? PrintDrawingSheet(printer, settings, pictures, times, plan.answer_style, plan.face,
-                              plan.tricky, name_space)
-          : PrintReadingSheet(printer, settings, pictures, times, plan.face, plan.tricky,
-                              name_space);
+      plan.draw_hands ? PrintDrawingSheet(printer, settings, pictures, times, plan.answer_style,
+                                          plan.face, plan.tricky, name_space)
+                      : PrintReadingSheet(printer, settings, pictures, times, plan.face,
+                                          plan.tricky, name_space);
   std::vector<ClockTime> listed;
   listed.reserve(shown.size());
   for (const ProblemTime& time : shown) listed.push_back({time.hour, time.minute});

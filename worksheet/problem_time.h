@@ -65,8 +65,8 @@ class ProblemTimes {
 
  private:
   bool IsRecent(int32_t code) const;
-  ProblemTime ChooseFitting(int32_t clock_number, const TimeModeSource& time_mode,
-                            int32_t& minute, const TimeFilter& fits);
+  ProblemTime ChooseFitting(int32_t clock_number, const TimeModeSource& time_mode, int32_t& minute,
+                            const TimeFilter& fits);
   void Remember(int32_t clock_number, ProblemTime time);
 
   RecentTimeCodes recent_{};  // all 0 at start, never cleared

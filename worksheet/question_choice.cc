@@ -33,9 +33,8 @@ std::vector<int32_t> ModeMinutes(int32_t time_mode) {
 
 bool SomeStepDoes(int32_t minute, Question question, const std::vector<int32_t>& steps,
                   bool cross) {
-  return std::any_of(steps.begin(), steps.end(), [&](int32_t step) {
-    return CrossesHour(minute, question, step) == cross;
-  });
+  return std::any_of(steps.begin(), steps.end(),
+                     [&](int32_t step) { return CrossesHour(minute, question, step) == cross; });
 }
 
 }  // namespace
@@ -81,7 +80,8 @@ ClockQuestion QuestionChooser::AfterTime(ProblemTime time, int32_t time_mode) {
       if (!doing.empty()) steps = std::move(doing);
     }
     random_.ReseedRandom();
-    asked.step = steps[static_cast<size_t>(random_.RandomBelow(static_cast<int32_t>(steps.size())))];
+    asked.step =
+        steps[static_cast<size_t>(random_.RandomBelow(static_cast<int32_t>(steps.size())))];
   }
   if (plan_.am_pm) {
     if (PartFits(DayPart::kAfternoon, time.hour)) {

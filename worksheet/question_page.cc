@@ -76,12 +76,12 @@ std::vector<QuestionWords> EveryQuestion(const LessonPlan& plan, int32_t time_mo
   std::vector<QuestionWords> questions;
   if (plan.ask == Question::kAfter || plan.ask == Question::kBefore) {
     const std::vector<int32_t> steps = StepsFor(plan, time_mode);
-    const std::vector<std::string> durations = OfEachWidth(
-        static_cast<int32_t>(steps.size()),
-        [&](int32_t i) { return DurationText(steps[static_cast<size_t>(i)], style); });
+    const std::vector<std::string> durations =
+        OfEachWidth(static_cast<int32_t>(steps.size()),
+                    [&](int32_t i) { return DurationText(steps[static_cast<size_t>(i)], style); });
     // The words as QuestionText makes them, for a start of each width.
-    const QuestionWords shape = QuestionText({0, 0}, {.question = plan.ask, .step = 1}, time_mode,
-                                             style, false);
+    const QuestionWords shape =
+        QuestionText({0, 0}, {.question = plan.ask, .step = 1}, time_mode, style, false);
     for (const std::string& duration : durations) {
       const std::vector<std::string> starts = from_start ? times : std::vector<std::string>{""};
       for (const std::string& start : starts) {
@@ -97,8 +97,8 @@ std::vector<QuestionWords> EveryQuestion(const LessonPlan& plan, int32_t time_mo
       }
     }
   } else if (plan.ask == Question::kUntil) {
-    const QuestionWords shape = QuestionText({0, 0}, {.question = Question::kUntil, .step = 1},
-                                             time_mode, style, false);
+    const QuestionWords shape =
+        QuestionText({0, 0}, {.question = Question::kUntil, .step = 1}, time_mode, style, false);
     for (const std::string& later : times) {
       QuestionWords words{.spaced = shape.spaced};
       const size_t blank = later.find(' ');

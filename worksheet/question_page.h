@@ -70,7 +70,7 @@ class QuestionPage {
   int32_t question_height_ = 0;  // font height of the question's lines
   int32_t written_height_ = 0;   // font height between the brackets
   int32_t line_pitch_ = 0;
-  int32_t gap_ = 0;  // from the rim's lowest point to the first line
+  int32_t gap_ = 0;        // from the rim's lowest point to the first line
   int32_t line_room_ = 0;  // widest line, in pixels
 };
 

@@ -79,8 +79,7 @@ std::vector<ProblemTime> PrintSheetPage(Printer& printer, const WorksheetSetting
   for (int32_t row = 1; has_clocks && row <= settings.rows; ++row) {
     for (int32_t column = 1; column <= settings.cols; ++column) {
       const Point cell_centre = CellCentre(g, row, column);
-      const Point centre =
-          plan.questions ? plan.questions->RoomCentre(cell_centre) : cell_centre;
+      const Point centre = plan.questions ? plan.questions->RoomCentre(cell_centre) : cell_centre;
       DrawDial(canvas, clock, centre, pictures.numerals, dial);
       if (plan.face.minute_ring) DrawMinuteRing(canvas, room, centre, hands.minute_colour);
       ++clock_number;

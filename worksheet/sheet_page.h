@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "worksheet/pictures.h"
 #include "worksheet/lesson_plan.h"
+#include "worksheet/pictures.h"
 #include "worksheet/problem_time.h"
 #include "worksheet/question_page.h"
 #include "worksheet/time_question.h"
@@ -37,7 +37,7 @@ struct PagePlan {
   // Each clock's time written between its brackets, or nothing.
   std::optional<AnswerStyle> written_times;
   bool answer_word = false;  // "こたえ" in the name space
-  ClockFace face;  // its hands are the two above
+  ClockFace face;            // its hands are the two above
   NameSpaceText name_space;
   // A lesson's questions: each clock in the room the page gives it, its
   // question from `question_of` right after its time, and what the page

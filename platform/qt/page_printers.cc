@@ -164,15 +164,18 @@ void PngPrinter::CloseJob() {
   RunAbortProc();
   const QSize size = PrintableSize();
   try {
-    WriteGreyPng(sink_, size, page().dpi, [&](QImage& band, int top) {
-      band.fill(Qt::white);
-      QPainter painter(&band);
-      // An integer shift: the band's pixels come out exactly as
-      // they would on the whole page.
-      painter.translate(0, -top);
-      QtSurface surface(painter, size, images());
-      drawn.ReplayRowsOnto(surface, top, top + band.height());
-    }, drawn.HasColour());
+    WriteGreyPng(
+        sink_, size, page().dpi,
+        [&](QImage& band, int top) {
+          band.fill(Qt::white);
+          QPainter painter(&band);
+          // An integer shift: the band's pixels come out exactly as
+          // they would on the whole page.
+          painter.translate(0, -top);
+          QtSurface surface(painter, size, images());
+          drawn.ReplayRowsOnto(surface, top, top + band.height());
+        },
+        drawn.HasColour());
     sink_.Commit();
   } catch (...) {
     sink_.Rollback();

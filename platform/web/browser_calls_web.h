@@ -28,6 +28,9 @@ double quorrin_seed_from_address();
 double quorrin_clock_ns();
 uint32_t quorrin_random_bits();
 
+// The browser's print of the page, once its fonts are in.
+void quorrin_print_when_fonts_ready();
+
 }  // extern "C"
 
 #endif  // QUORRIN_PLATFORM_WEB_BROWSER_CALLS_WEB_H_

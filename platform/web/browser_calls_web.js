@@ -112,4 +112,15 @@ mergeInto(LibraryManager.library, {
     }
     return pool[Module.quorrinRandomNext++];
   },
+
+  // Opens the browser's print once the written times' font has come, and
+  // every other face the page is loading: a font still on its way prints in
+  // a fallback face.
+  quorrin_print_when_fonts_ready: function() {
+    var fonts = document.fonts;
+    var loaded = fonts ? Promise.all([fonts.load('12px IPAGothic', '0123456789:こたえ時分半じはんぷふ'),
+                                      fonts.ready])
+                       : Promise.resolve();
+    loaded.catch(function() {}).then(function() { window.print(); });
+  },
 });

@@ -1,12 +1,11 @@
 #include "platform/web/browser_printer_web.h"
 
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <cstdio>
 #include <utility>
 
+#include "platform/web/browser_calls_web.h"
 #include "platform/web/elements_web.h"
 
 namespace quorrin {
@@ -21,16 +20,6 @@ std::string& LastList() {
   static auto* const list = new std::string();
   return *list;
 }
-
-// Once the written times' font has come, and every other face the page is
-// loading: a font still on its way prints in a fallback face.
-EM_JS(void, quorrin_print_when_fonts_ready, (), {
-  var fonts = document.fonts;
-  var loaded = fonts ? Promise.all([fonts.load('12px IPAGothic', '0123456789:こたえ時分半じはんぷふ'),
-                                    fonts.ready])
-                     : Promise.resolve();
-  loaded.catch(function() {}).then(function() { window.print(); });
-});
 
 std::string Percent(int32_t part, int32_t whole) {
   char text[32];

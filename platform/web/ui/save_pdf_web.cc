@@ -68,8 +68,8 @@ val SavePdf() {
   });
   const std::string bytes = sink.TakeCommitted();
   if (bytes.empty()) return val::null();
-  const val view(emscripten::typed_memory_view(bytes.size(),
-                                               reinterpret_cast<const uint8_t*>(bytes.data())));
+  const val view(
+      emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())));
   // A copy: the view points into memory that is freed when this returns.
   return view.call<val>("slice");
 }
