@@ -13,7 +13,7 @@ namespace {
 
 SeedCounter MakeSeedCounter(const Options& options) {
   if (!options.seed) return ReadSystemSeedCounter;
-  return [next = *options.seed]() mutable { return next++; };  // unsigned: wraps
+  return CountingSeedCounter(*options.seed);
 }
 
 }  // namespace

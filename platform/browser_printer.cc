@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "platform/paper.h"
+
 namespace quorrin {
 namespace {
 
 using Kind = DisplayOp::Kind;
-
-// Tenths of a millimetre to whole points, rounded: A4 is 595 x 842.
-int32_t Points(int32_t tenth_mm) { return (tenth_mm * 720 + 1270) / 2540; }
 
 }  // namespace
 
@@ -24,8 +23,8 @@ void BrowserPrinter::Choose(const PrinterChoice& choice) {
 PrinterChoice BrowserPrinter::CurrentChoice() const {
   const Paper& paper = PaperOf(paper_);
   return {.paper_name = std::string(paper.label),
-          .paper_width_pt = Points(paper.width_tenth_mm),
-          .paper_height_pt = Points(paper.height_tenth_mm),
+          .paper_width_pt = PointsFromTenthMm(paper.width_tenth_mm),
+          .paper_height_pt = PointsFromTenthMm(paper.height_tenth_mm),
           .orientation = landscape_ ? PageOrientation::kLandscape : PageOrientation::kPortrait};
 }
 

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/seed_counter.h"
+
 namespace quorrin::test {
 
-SeedCounter CountingFrom(uint32_t first) {
-  return [next = first]() mutable { return next++; };  // unsigned: wraps
-}
+SeedCounter CountingFrom(uint32_t first) { return CountingSeedCounter(first); }
 
 TempFolder::TempFolder(std::string_view prefix) {
 #ifdef _WIN32

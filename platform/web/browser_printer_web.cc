@@ -71,14 +71,6 @@ void SetPageSize(int32_t width_tenths, int32_t height_tenths) {
                                "; height: " + TenthsOfMillimetres(height_tenths - 10) + " } }");
 }
 
-// The paper's width and height in tenths of a millimetre, turned for
-// landscape.
-std::pair<int32_t, int32_t> PaperTenths(PaperSize size, bool landscape) {
-  const Paper& paper = PaperOf(size);
-  if (landscape) return {paper.height_tenth_mm, paper.width_tenth_mm};
-  return {paper.width_tenth_mm, paper.height_tenth_mm};
-}
-
 // What the browser's own print command prints while no sheet fits the
 // paper: before the first sheet, and once another paper is chosen under
 // one. The sheet stays on the screen; quorrin.css prints the notice instead.
@@ -99,7 +91,7 @@ val PrintNotice(val holder) {
 // The print follows the paper as soon as it is chosen: the page's size at
 // once, and the sheet shown only if it was made for this paper.
 void ShowChosenPaper(PaperSize paper, bool landscape) {
-  const auto [width, height] = PaperTenths(paper, landscape);
+  const auto [width, height] = PaperTenthMm(paper, landscape);
   SetPageSize(width, height);
   val holder = SheetHolder();
   val dataset = holder["dataset"];
@@ -119,7 +111,7 @@ void ShowChosenPaper(PaperSize paper, bool landscape) {
 
 void ShowPrint(BrowserPrint&& print) {
   const Paper& paper = PaperOf(print.paper);
-  const auto [width, height] = PaperTenths(print.paper, print.landscape);
+  const auto [width, height] = PaperTenthMm(print.paper, print.landscape);
 
   // Each page is the paper with the sheet's SVG on its printable area: on
   // the screen in fractions of the paper, scaled to the preview; in print
