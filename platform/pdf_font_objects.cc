@@ -120,7 +120,7 @@ PdfFontObjects WritePdfFont(PdfDocument& document, const PdfFontData& font, int 
   const int file = document.Reserve();
   const int to_unicode = document.Reserve();
   const int licence = document.Reserve();
-  const int licence_spec = document.Reserve();
+  const int licence_entry = document.Reserve();
 
   std::string body = "<< /Type /Font /Subtype /Type0 /BaseFont ";
   PutName(body, font.base_name);
@@ -187,8 +187,8 @@ PdfFontObjects WritePdfFont(PdfDocument& document, const PdfFontData& font, int 
   body += ") /EF << /F ";
   PutPdfInteger(body, licence);
   body += " 0 R >> /Desc (The licence of the embedded face IPAGothic) >>";
-  document.WriteObject(licence_spec, body);
-  return {.font = font_number, .licence_file = licence_spec};
+  document.WriteObject(licence_entry, body);
+  return {.font = font_number, .licence_file = licence_entry};
 }
 
 }  // namespace quorrin

@@ -16,7 +16,7 @@ namespace quorrin {
 
 struct PdfFontObjects {
   int font = 0;          // the Type 0 font, for a resource dictionary
-  int licence_file = 0;  // the licence's file specification
+  int licence_file = 0;  // the object that names the licence as an embedded file
 };
 
 // Writes the font's objects into `document`, the Type 0 font as object

@@ -372,9 +372,9 @@ TEST(PdfTest, TextIsTheEmbeddedFaceCentredAndCopiesOutAsItsCharacters) {
   EXPECT_EQ(pdf.Stream(ReadPdf::Ref(descriptor, "/FontFile2")).substr(0, 4),
             std::string("\0\1\0\0", 4));
   const std::string& catalog = pdf.objects.at(ReadPdf::Ref(pdf.trailer, "/Root"));
-  const int spec = ReadPdf::Ref(catalog, "\\(IPA_Font_License.txt\\)");
-  ASSERT_NE(spec, 0);
-  EXPECT_THAT(pdf.Stream(ReadPdf::Ref(pdf.objects.at(spec), "/F")), HasSubstr("IPA"));
+  const int licence_entry = ReadPdf::Ref(catalog, "\\(IPA_Font_License.txt\\)");
+  ASSERT_NE(licence_entry, 0);
+  EXPECT_THAT(pdf.Stream(ReadPdf::Ref(pdf.objects.at(licence_entry), "/F")), HasSubstr("IPA"));
 }
 
 TEST(PdfTest, ADocumentWithoutTextHasNoFace) {
