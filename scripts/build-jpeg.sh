@@ -9,6 +9,7 @@
 #   scripts/build-jpeg.sh windows|aarch64|armhf|s390x|wasm
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/debian_source.sh
 root=$PWD
 target=${1:-}
 
@@ -43,31 +44,7 @@ fi
 # The source is the same for every target: fetched once, beside them all.
 src=$root/build/jpeg-source
 if [ "$(cat "$src/version" 2>/dev/null)" != "$version" ]; then
-  apt_dir=$src/apt
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources"
-  # Every deb line of the system's deb822 sources, as a deb-src line of the
-  # same archive, suites and keyring.
-  sources=$apt_dir/sources/debian-src.sources
-  : >"$sources"
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    sed -e 's/^Types:.*/Types: deb-src/' "$f" >>"$sources"
-    echo >>"$sources"
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
-  else
-    : >"$apt_dir/sources.list"
-  fi
-  apt_options=(
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/sources"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Debug::NoLocking=1"
-  )
-  # apt's download user cannot write into a build folder owned by root.
-  [ "$(id -u)" -ne 0 ] || apt_options+=(-o "APT::Sandbox::User=root")
-  apt-get "${apt_options[@]}" update -qq
+  debian_source_apt "$src"
   rm -rf "$src/tree" "$src/download"
   mkdir -p "$src/download"
   (cd "$src/download" && apt-get "${apt_options[@]}" source -qq --download-only "libjpeg-turbo=$version")
