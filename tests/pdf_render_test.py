@@ -17,7 +17,9 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image
+
+from ink_agreement import AGREEMENT, REACH, agreement
 
 CASES = [
     # name, options, the page of the PDF, the PNG of that page
@@ -36,32 +38,12 @@ CASES = [
     ("lesson_hands", ["--seed", "18", "--dpi", "150", "--hands", "hour", "--hand-colours",
                       "--draw-hands", "--answers"], 2, "s-answers.png"),
 ]
-INK = 128        # grey below this is ink
-REACH = 2        # pixels
-AGREEMENT = 0.99
-
 failures = []
 
 
 def fail(message):
     failures.append(message)
     print("FAIL: " + message, file=sys.stderr)
-
-
-def ink_of(image):
-    """A 1-bit image: 255 where there is ink."""
-    return image.convert("L").point(lambda v: 255 if v < INK else 0)
-
-
-def agreement(a, b):
-    """The share of a's ink that lies within REACH pixels of b's ink."""
-    a_ink = ink_of(a)
-    b_near = ink_of(b).filter(ImageFilter.MaxFilter(2 * REACH + 1))
-    total = a_ink.histogram()[255]
-    if total == 0:
-        return 1.0
-    missed = ImageChops.subtract(a_ink, b_near).histogram()[255]
-    return 1 - missed / total
 
 
 def option(options, name, default):

@@ -21,6 +21,8 @@ import xml.dom.minidom
 
 from PIL import Image, ImageChops, ImageFilter
 
+from ink_agreement import AGREEMENT, REACH, agreement, ink_of
+
 CASES = [
     # name, options, which file of the run
     ("sheet", ["--seed", "11", "--dpi", "150"], "s.svg"),
@@ -34,32 +36,12 @@ CASES = [
     # the few paths must paint what each call painted in turn.
     ("overlapping", ["--seed", "16", "--dpi", "300", "--rows", "100", "--cols", "100"], "s.svg"),
 ]
-INK = 128        # grey below this is ink
-REACH = 2        # pixels
-AGREEMENT = 0.99
-
 failures = []
 
 
 def fail(message):
     failures.append(message)
     print("FAIL: " + message, file=sys.stderr)
-
-
-def ink_of(image):
-    """A 1-bit image: 255 where there is ink."""
-    return image.convert("L").point(lambda v: 255 if v < INK else 0)
-
-
-def agreement(a, b):
-    """The share of a's ink that lies within REACH pixels of b's ink."""
-    a_ink = ink_of(a)
-    b_near = ink_of(b).filter(ImageFilter.MaxFilter(2 * REACH + 1))
-    total = a_ink.histogram()[255]
-    if total == 0:
-        return 1.0
-    missed = ImageChops.subtract(a_ink, b_near).histogram()[255]
-    return 1 - missed / total
 
 
 def paper_agreement(a, b):
