@@ -3,36 +3,12 @@
 // grid, mode, paper and teacher's choices, byte for byte.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickAndPrint, desktopPage, nativeOps, setCounts, useBrowser } from './support.mjs';
+import { chooseSheet, clickAndPrint, desktopPage, nativeOps, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 
 // A4 portrait's printable area at 600 dpi, the page's default.
 const kA4 = '4760x6814';
-
-// The window's and the teacher's panel's choices, as a user makes them.
-async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
-                              style = 'kana', ring = false, colours = false, numerals = 'all',
-                              hands = 'both', tricky = 0, ask = 'read', minutes = '',
-                              crossHour = '', amPm = false }) {
-  await setCounts(page, rows, cols);
-  await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
-  await page.setChecked('#quorrin-answers', answers);
-  await page.setChecked('#quorrin-draw-hands', drawHands);
-  await page.check(`input[name=quorrin-answer-style][value="${style}"]`);
-  await page.setChecked('#quorrin-minute-ring', ring);
-  await page.setChecked('#quorrin-hand-colours', colours);
-  await page.check(`input[name=quorrin-numerals][value="${numerals}"]`);
-  await page.check(`input[name=quorrin-hands][value="${hands}"]`);
-  await page.fill('#quorrin-tricky', String(tricky));
-  await page.dispatchEvent('#quorrin-tricky', 'change');
-  await page.check(`input[name=quorrin-ask][value="${ask}"]`);
-  await page.fill('#quorrin-minutes', minutes);
-  await page.dispatchEvent('#quorrin-minutes', 'change');
-  await page.fill('#quorrin-cross-hour', String(crossHour));
-  await page.dispatchEvent('#quorrin-cross-hour', 'change');
-  await page.setChecked('#quorrin-am-pm', amPm);
-}
 
 function toolArgs({ seed, rows, cols, mode, answers = false, drawHands = false, style = 'kana',
                     sheets = 1, ring = false, colours = false, numerals = 'all', hands = 'both',
@@ -111,7 +87,7 @@ describe('one click', () => {
     test(toolArgs(sheet).join(' '), async () => {
       const page = await desktopPage(session, `?seed=${sheet.seed}`);
       try {
-        await choose(page, sheet);
+        await chooseSheet(page, sheet);
         assertSameList(await clickAndPrint(page), nativeOps(toolArgs(sheet)));
       } finally {
         await page.context().close();
@@ -124,7 +100,7 @@ test('three clicks are the tool\'s three sheets in a row', async () => {
   const sheet = { seed: 4000000000, rows: 3, cols: 2, mode: 5 };
   const page = await desktopPage(session, `?seed=${sheet.seed}`);
   try {
-    await choose(page, sheet);
+    await chooseSheet(page, sheet);
     let lists = '';
     for (let click = 0; click < 3; ++click) lists += await clickAndPrint(page);
     assertSameList(lists, nativeOps(toolArgs({ ...sheet, sheets: 3 })));

@@ -8,8 +8,8 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { clickAndPrint, desktopPage, engine, nativeOps, setCounts, settle, setUpPrinter,
-         sheetToolPath, useBrowser } from './support.mjs';
+import { chooseSheet, clickAndPrint, desktopPage, engine, nativeOps, setCounts, settle,
+         setUpPrinter, sheetToolPath, useBrowser } from './support.mjs';
 
 const session = useBrowser({ before, after });
 let dir;
@@ -20,18 +20,10 @@ after(() => rmSync(dir, { recursive: true, force: true }));
 
 const kName = /^quorrin-(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})\.pdf$/;
 
-// The window's and the panel's choices, as a user makes them; the paper
-// through プリンタ設定 when one is named.
-async function choose(page, { rows, cols, mode, answers = false, drawHands = false,
-                              style = 'kana', ring = false, colours = false, paper,
-                              landscape = false, classSize }) {
-  await setCounts(page, rows, cols);
-  await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
-  await page.setChecked('#quorrin-answers', answers);
-  await page.setChecked('#quorrin-draw-hands', drawHands);
-  await page.check(`input[name=quorrin-answer-style][value="${style}"]`);
-  await page.setChecked('#quorrin-minute-ring', ring);
-  await page.setChecked('#quorrin-hand-colours', colours);
+// The window's and the panel's choices, as a user makes them, and the class
+// and the paper (through プリンタ設定) when they are named.
+async function choose(page, { paper, landscape = false, classSize, ...sheet }) {
+  await chooseSheet(page, sheet);
   if (classSize) await page.fill('#quorrin-class', String(classSize));
   if (paper) {
     await setUpPrinter(page, { paper: paper.label,

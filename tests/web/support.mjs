@@ -165,6 +165,30 @@ export async function setCounts(page, rows, cols) {
   await page.fill('#SpinEdit2 input', String(cols));
 }
 
+// The window's and the teacher's panel's choices, as a user makes them.
+export async function chooseSheet(page, { rows, cols, mode, answers = false, drawHands = false,
+                                   style = 'kana', ring = false, colours = false, numerals = 'all',
+                                   hands = 'both', tricky = 0, ask = 'read', minutes = '',
+                                   crossHour = '', amPm = false }) {
+  await setCounts(page, rows, cols);
+  await page.check(`#RadioGroup1 input[type=radio] >> nth=${mode}`);
+  await page.setChecked('#quorrin-answers', answers);
+  await page.setChecked('#quorrin-draw-hands', drawHands);
+  await page.check(`input[name=quorrin-answer-style][value="${style}"]`);
+  await page.setChecked('#quorrin-minute-ring', ring);
+  await page.setChecked('#quorrin-hand-colours', colours);
+  await page.check(`input[name=quorrin-numerals][value="${numerals}"]`);
+  await page.check(`input[name=quorrin-hands][value="${hands}"]`);
+  await page.fill('#quorrin-tricky', String(tricky));
+  await page.dispatchEvent('#quorrin-tricky', 'change');
+  await page.check(`input[name=quorrin-ask][value="${ask}"]`);
+  await page.fill('#quorrin-minutes', minutes);
+  await page.dispatchEvent('#quorrin-minutes', 'change');
+  await page.fill('#quorrin-cross-hour', String(crossHour));
+  await page.dispatchEvent('#quorrin-cross-hour', 'change');
+  await page.setChecked('#quorrin-am-pm', amPm);
+}
+
 // Opens the setup dialog, picks `paper` (its label) and `orientation`, and
 // closes it with `button` ('ok' or 'cancel').
 export async function setUpPrinter(page, { paper, orientation = 'portrait', button = 'ok' }) {
